@@ -1,0 +1,25 @@
+// Runs the game without a window at a fixed frame time and reports what happened.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/Options.h"
+#include "platform/World.h"
+
+namespace app {
+
+struct RunReport {
+    std::string scene;        // the scene active at the end
+    int64_t frames = 0;
+    double simulatedSeconds = 0.0;
+    double wallSeconds = 0.0;
+};
+
+// Loads the options' scene into `world` and runs it; the world must have its scenes registered.
+// Returns false (with `error` set) when the scene does not exist.
+bool runHeadless(platform::World& world, const Options& options, RunReport& report, std::string& error);
+
+std::string formatReport(const RunReport& report);
+
+}  // namespace app

@@ -1,0 +1,90 @@
+// Parsing the command line.
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+bool parseInt(const std::string& s, int64_t& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseDouble(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string usage() {
+    return "Usage: breachpoint [options]\n"
+           "\n"
+           "  --help            show this help and exit\n"
+           "  --headless        run without a window or sound device, at a fixed frame time\n"
+           "  --scene NAME      start in the scene NAME\n"
+           "  --frames N        run N frames, then exit\n"
+           "  --seconds S       run S seconds of game time (at the fixed frame time), then exit\n"
+           "  --seed N          seed of the run's random source (default 1)\n"
+           "  --fps F           frames per second of the fixed frame time (default 60)\n"
+           "  --quiet           print only the summary line and errors\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    auto fail = [&](std::string msg) {
+        r.error = std::move(msg);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
+        } else if (a == "--scene") {
+            if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+            o.scene = v;
+        } else if (a == "--frames") {
+            int64_t n;
+            if (!value(v) || !parseInt(v, n) || n < 0) return fail("--frames needs a whole number of frames, 0 or more");
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s;
+            if (!value(v) || !parseDouble(v, s) || s < 0) return fail("--seconds needs a number of seconds, 0 or more");
+            o.seconds = s;
+        } else if (a == "--seed") {
+            int64_t n;
+            if (!value(v) || !parseInt(v, n) || n < 0) return fail("--seed needs a whole number, 0 or more");
+            o.seed = static_cast<uint64_t>(n);
+        } else if (a == "--fps") {
+            double f;
+            if (!value(v) || !parseDouble(v, f) || f < 1 || f > 1000) return fail("--fps needs a number from 1 to 1000");
+            o.fps = f;
+        } else {
+            return fail("unknown option '" + a + "' (see --help)");
+        }
+    }
+    if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+    return r;
+}
+
+}  // namespace app

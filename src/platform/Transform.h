@@ -1,0 +1,87 @@
+// The transform of a scene object: local position, rotation and scale under an ordered parent chain.
+// Axes follow the game's convention: x right, y up, z forward; angles in degrees.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class GameObject;
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    // Local values, relative to the parent.
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalRotation(Quat r) { localRotation_ = glm::normalize(r); }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 localEulerAngles() const;
+    void setLocalEulerAngles(Vec3 degrees);
+
+    // World values.
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void setPosition(Vec3 p);
+    void setRotation(Quat r);
+    Vec3 eulerAngles() const;
+    void setEulerAngles(Vec3 degrees);
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const;
+
+    Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
+    Vec3 inverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
+
+    void translate(Vec3 delta, bool inWorldSpace = false);
+    void rotate(Vec3 eulerDegrees, bool inWorldSpace = false);
+    void lookAt(Vec3 worldTarget, Vec3 worldUp = Vec3(0, 1, 0));
+
+    // Hierarchy. Children keep their order; a new child goes last.
+    Transform* parent() const { return parent_; }
+    void setParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* child(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int siblingIndex() const;
+    Transform* root();
+    bool isChildOf(const Transform& ancestor) const;
+    // Finds a descendant by name, or by a path of names separated by '/'.
+    Transform* find(std::string_view path) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    void detachFromParent();
+
+    GameObject* owner_;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+// The engine's own demonstration: objects that move, routines and scheduled calls that fire, and a
+// switch to a second scene.
+#pragma once
+
+#include "platform/World.h"
+
+namespace scenes {
+
+inline constexpr const char* kDemoScene = "EngineDemo";
+inline constexpr const char* kDemoSecondScene = "EngineDemoSecond";
+
+void registerDemo(platform::World& world);
+
+}  // namespace scenes

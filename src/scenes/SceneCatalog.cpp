@@ -1,0 +1,12 @@
+// The catalogue of scenes and templates.
+#include "scenes/SceneCatalog.h"
+
+#include "scenes/DemoScene.h"
+
+namespace scenes {
+
+void registerAll(platform::World& world) { registerDemo(world); }
+
+const char* defaultScene() { return kDemoScene; }
+
+}  // namespace scenes

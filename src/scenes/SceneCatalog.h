@@ -1,0 +1,13 @@
+// Every named scene and template of the game, registered with a world.
+#pragma once
+
+#include "platform/World.h"
+
+namespace scenes {
+
+void registerAll(platform::World& world);
+
+// The scene the executable starts in when no --scene is given.
+const char* defaultScene();
+
+}  // namespace scenes
