@@ -59,7 +59,7 @@ void World::step(double realDeltaSeconds) {
         ++steps;
     }
     // Time that the cap left over is dropped, so a slow frame never snowballs.
-    if (steps == time_.maxFixedSteps_) time_.fixedAccumulator_ = std::min(time_.fixedAccumulator_, fixedDt);
+    if (steps == time_.maxFixedSteps_ && Time::reached(time_.fixedAccumulator_, fixedDt)) time_.fixedAccumulator_ = 0.0;
     if (time_.fixedAccumulator_ < 0.0) time_.fixedAccumulator_ = 0.0;
 
     // 4. update
