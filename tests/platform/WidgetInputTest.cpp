@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/Slider.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/WidgetInput.h"
 #include "platform/testing/TestWorld.h"
@@ -264,4 +265,23 @@ TEST(Tap, NamesTheFixWhenTheWidgetCannotBeTapped) {
     picture.addComponent<Image>();
     EXPECT_FALSE(tap(picture));
     EXPECT_TRUE(t.log().contains("has no button"));
+}
+
+namespace {
+struct FirstUsedInAClick : Service {
+    explicit FirstUsedInAClick(World& w) : Service(w) {}
+};
+}  // namespace
+
+TEST_F(WidgetInputTest, AClickListenerMayStartUsingAServiceInsideTheFrame) {
+    // The router runs among the services; a listener that makes the world's first use of another
+    // service adds one while the services are being stepped.
+    button.onClick.addListener([this] { t.world.service<FirstUsedInAClick>(); });
+    t.world.service<Sprites>();  // a service after the router, so stepping goes on past it
+    t.input().setPointer(kCentre, true);
+    t.frame();
+    t.input().setPointer(kCentre, false);
+    t.frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NE(t.world.findService<FirstUsedInAClick>(), nullptr);
 }
