@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Application.h"
 #include "platform/FrameLoop.h"
 #include "scenes/SceneCatalog.h"
 
@@ -24,11 +25,16 @@ bool runHeadless(platform::World& world, const Options& options, RunReport& repo
 
     auto start = std::chrono::steady_clock::now();
     world.loadScene(scene);
-    for (int64_t i = 0; i < frames; ++i) world.step(frameTime);
+    int64_t ran = 0;
+    for (; ran < frames; ++ran) {
+        // The game's quit button ends the run after the frame that pressed it.
+        if (auto* app = world.findService<platform::Application>(); app && app->quitRequested()) break;
+        world.step(frameTime);
+    }
     auto end = std::chrono::steady_clock::now();
 
     report.scene = world.activeSceneName();
-    report.frames = frames;
+    report.frames = ran;
     report.simulatedSeconds = world.time().time();
     report.wallSeconds = std::chrono::duration<double>(end - start).count();
     return true;

@@ -54,7 +54,7 @@ void World::step(double realDeltaSeconds) {
         time_.inFixedStep_ = true;
         runPendingStarts();
         runPhase([](Component& c) { c.onFixedUpdate(); });
-        for (auto& [type, s] : services_) s->onFixedStep(static_cast<float>(fixedDt));
+        forEachService([&](Service& s) { s.onFixedStep(static_cast<float>(fixedDt)); });
         time_.inFixedStep_ = false;
         ++steps;
     }
@@ -67,7 +67,7 @@ void World::step(double realDeltaSeconds) {
     runPhase([](Component& c) { c.onUpdate(); });
 
     // 5. services
-    for (auto& [type, s] : services_) s->onFrame(static_cast<float>(time_.deltaTime_));
+    forEachService([&](Service& s) { s.onFrame(static_cast<float>(time_.deltaTime_)); });
 
     // 6. and 7. scheduled calls and routines
     runScheduledCalls();
@@ -123,7 +123,7 @@ void World::finishFrame() {
         hasPendingScene_ = false;
         applySceneLoad(pendingScene_);
     }
-    for (auto& [type, s] : services_) s->onFrameEnd();
+    forEachService([&](Service& s) { s.onFrameEnd(); });
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // Input as the game reads it: named axes and buttons in three groups (the on-screen touch controls,
 // the cross-platform buttons, the plain device input), raw touches and the primary pointer.
 // The window, the bots, the tests and the automation driver all write input through here; what is
-// written between two frames is what the next frame reads.
+// written between two frames is what the next frame reads. Pointer and touch positions are screen
+// pixels from the bottom-left corner, y up (the widgets' pointer router reads them so).
 #pragma once
 
 #include <deque>

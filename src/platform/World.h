@@ -243,6 +243,12 @@ private:
     bool canApplyAtOnce() const { return !inFrame_ && buildDepth_ == 0 && dispatching_ == 0 && !shuttingDown_; }
 
     std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
+    // Steps every service by index: a service hook (a click listener, an ad event) may make the first
+    // use of another service, which joins the list (and is stepped in the same pass).
+    template <class F>
+    void forEachService(F&& f) {
+        for (size_t i = 0; i < services_.size(); ++i) f(*services_[i].second);
+    }
     World* previous_ = nullptr;
 };
 
