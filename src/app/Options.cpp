@@ -36,7 +36,17 @@ std::string usage() {
            "  --seconds S       run S seconds of game time (at the fixed frame time), then exit\n"
            "  --seed N          seed of the run's random source (default 1)\n"
            "  --fps F           frames per second of the fixed frame time (default 60)\n"
-           "  --quiet           print only the summary line and errors\n";
+           "  --quiet           print only the summary line and errors\n"
+           "\n"
+           "Saved progress (one file, by default $XDG_DATA_HOME/breachpoint/progress.db or\n"
+           "~/.local/share/breachpoint/progress.db):\n"
+           "  --save-file PATH  keep the saved progress in PATH instead\n"
+           "  --print-progress  print every saved key, its type and value (sorted by key, one per line,\n"
+           "                    separated by tabs; tab, newline and backslash written as \\t \\n \\\\),\n"
+           "                    then exit\n"
+           "  --reset-progress  delete all saved progress, then exit; needs --yes, without it only\n"
+           "                    says what would be deleted and exits with status 1\n"
+           "  --yes             confirm --reset-progress\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -60,6 +70,15 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--save-file") {
+            if (!value(v) || v.empty()) return fail("--save-file needs the path of the store file");
+            o.saveFile = v;
+        } else if (a == "--print-progress") {
+            o.printProgress = true;
+        } else if (a == "--reset-progress") {
+            o.resetProgress = true;
+        } else if (a == "--yes") {
+            o.yes = true;
         } else if (a == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
             o.scene = v;
@@ -84,6 +103,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+    if (o.printProgress && o.resetProgress) return fail("give --print-progress or --reset-progress, not both");
+    if (o.yes && !o.resetProgress) return fail("--yes only confirms --reset-progress");
     return r;
 }
 

@@ -17,6 +17,10 @@ struct Options {
     uint64_t seed = 1;
     double fps = 60.0;
     bool quiet = false;
+    std::string saveFile;          // empty: the store file in the user's data folder
+    bool printProgress = false;    // print the saved progress and exit
+    bool resetProgress = false;    // delete the saved progress (with `yes`) and exit
+    bool yes = false;              // confirms --reset-progress
 };
 
 struct ParseResult {

@@ -5,6 +5,8 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/ProgressCommands.h"
+#include "platform/PreferenceStore.h"
 #include "platform/World.h"
 #include "scenes/SceneCatalog.h"
 
@@ -20,11 +22,20 @@ int main(int argc, char** argv) {
         std::fputs(app::usage().c_str(), stdout);
         return 0;
     }
+    platform::World world(options.seed);
+    world.log().setEchoLevel(options.quiet ? platform::Log::Level::Error : platform::Log::Level::Info);
+
+    // The saved-progress commands run instead of the game.
+    const std::string saveFile = app::progressFilePath(options);
+    if (options.printProgress) return app::printProgress(world, saveFile, stdout);
+    if (options.resetProgress) return app::resetProgress(world, saveFile, options.yes, stdout);
+
     if (!options.headless && !options.quiet)
         std::fprintf(stderr, "breachpoint: this build has no window yet; running headless\n");
 
-    platform::World world(options.seed);
-    world.log().setEchoLevel(options.quiet ? platform::Log::Level::Error : platform::Log::Level::Info);
+    // The saved progress is open before any scene reads it; a store that cannot be opened has said
+    // so and keeps the progress of this run in memory.
+    world.service<platform::PreferenceStore>().openFile(saveFile);
     scenes::registerAll(world);
 
     app::RunReport report;

@@ -24,6 +24,8 @@ public:
     // Lines at this level and above are echoed to standard error.
     void setEchoLevel(Level level) { echoLevel_ = level; }
     void setEcho(bool on) { echo_ = on; }
+    // Whether a line at `level` reaches standard error.
+    bool echoes(Level level) const { return echo_ && level >= echoLevel_; }
 
     const std::vector<Line>& lines() const { return lines_; }
     bool contains(std::string_view fragment) const;
