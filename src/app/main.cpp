@@ -6,6 +6,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/ProgressCommands.h"
+#include "platform/Analytics.h"
 #include "platform/PreferenceStore.h"
 #include "platform/World.h"
 #include "scenes/SceneCatalog.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     // The saved progress is open before any scene reads it; a store that cannot be opened has said
     // so and keeps the progress of this run in memory.
     world.service<platform::PreferenceStore>().openFile(saveFile);
+    // Progression events go next to the save, one JSON object a line.
+    if (auto slash = saveFile.find_last_of('/'); slash != std::string::npos)
+        world.service<platform::Analytics>().setLogPath(saveFile.substr(0, slash + 1) + "analytics.jsonl");
     scenes::registerAll(world);
 
     app::RunReport report;

@@ -91,9 +91,16 @@ void PreferenceStore::write(std::string_view key, T value) {
     markChanged(key);
 }
 
-void PreferenceStore::setInt(std::string_view key, int value) { write(key, value); }
-void PreferenceStore::setFloat(std::string_view key, float value) { write(key, value); }
+void PreferenceStore::setInt(std::string_view key, int value) {
+    if (onWrite) onWrite(key);
+    write(key, value);
+}
+void PreferenceStore::setFloat(std::string_view key, float value) {
+    if (onWrite) onWrite(key);
+    write(key, value);
+}
 void PreferenceStore::setString(std::string_view key, std::string_view value) {
+    if (onWrite) onWrite(key);
     auto it = values_.find(key);
     if (it != values_.end() && same(it->second, value)) return;
     write(key, std::string(value));

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ public:
     void setString(std::string_view key, std::string_view value);
     void deleteKey(std::string_view key);
     void deleteAll();
+
+    // Told the key of every write as it is made, in order (tests read the order of writes).
+    std::function<void(std::string_view)> onWrite;
 
     size_t size() const { return values_.size(); }
     // Every key with its value, sorted by key (byte order).

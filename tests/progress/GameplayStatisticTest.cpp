@@ -1,0 +1,92 @@
+// The first-run defaults of the saved progress.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "platform/PreferenceStore.h"
+#include "platform/testing/TestWorld.h"
+#include "progress/GameplayStatistic.h"
+
+using namespace platform;
+using platform::testing::TestWorld;
+using progress::GameplayStatistic;
+
+namespace {
+
+struct FirstRun : ::testing::Test {
+    TestWorld t;
+    PreferenceStore& store = t.world.service<PreferenceStore>();
+    GameObject* panel = nullptr;
+    std::vector<std::string> order;
+    void SetUp() override {
+        store.onWrite = [this](std::string_view k) { order.emplace_back(k); };
+    }
+
+    GameplayStatistic& addStatistic(bool isCleared = false) {
+        GameplayStatistic* g = nullptr;
+        t.build([&] {
+            panel = &t.object("DailyRewardPanel");
+            panel->setActive(false);
+            g = &t.object("Statistic").addComponent<GameplayStatistic>();
+            g->isCleared = isCleared;
+            g->dailyRewardPanel = panel;
+        });
+        return *g;
+    }
+};
+
+TEST_F(FirstRun, WritesEveryFirstValueAndTheMarkerLast) {
+    addStatistic();
+    struct Key { const char* key; int value; };
+    for (Key k : {Key{"totalKills", 0}, {"EquipWeapon", 17}, {"GrenadeCounter", 3}, {"Pistol_1", 1}, {"Carbin", 1},
+                  {"QK", 0}, {"RPG", 0}, {"LMSRank10", 0}, {"Env_4A", 0}, {"MMTutorial", 0}, {"v1.0", 1}})
+        EXPECT_EQ(store.getInt(k.key), k.value) << k.key;
+    EXPECT_FLOAT_EQ(store.getFloat("sensitivity"), 3.0f);
+    EXPECT_TRUE(store.hasKey("Env_1A"));
+    EXPECT_FALSE(store.hasKey("BombEnv_1")) << "bomb-defusal ladders have no first-run value";
+    EXPECT_FALSE(store.hasKey("HandTutorial"));
+    EXPECT_TRUE(panel->activeSelf()) << "the daily reward greets a new player";
+    ASSERT_EQ(order.size(), 57u);  // 56 first values, then the marker
+    EXPECT_EQ(order.front(), "totalKills");
+    EXPECT_EQ(order.back(), "v1.0");
+    EXPECT_EQ(order[order.size() - 2], "MMTutorial");
+}
+
+TEST_F(FirstRun, PlayerNameIsPoliceAndThreeToFiveDigitsInRange) {
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        TestWorld w(seed);
+        w.object("s").addComponent<GameplayStatistic>();
+        std::string name = w.world.service<PreferenceStore>().getString("PlayerName");
+        ASSERT_TRUE(std::regex_match(name, std::regex("Police[0-9]{3,5}"))) << name;
+        int number = std::stoi(name.substr(6));
+        EXPECT_GE(number, 456);
+        EXPECT_LE(number, 79844);
+    }
+}
+
+TEST_F(FirstRun, AnInitialisedStoreIsNeverOverwrittenEvenWithKeysMissing) {
+    store.setInt("v1.0", 1);
+    store.setInt("haveCoins", 1234);
+    addStatistic();
+    EXPECT_EQ(store.getInt("haveCoins"), 1234);
+    EXPECT_EQ(store.getInt("EquipWeapon"), 0) << "a missing key reads 0, no default is filled in";
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(FirstRun, IsClearedStartsOverAtEveryEnabling) {
+    store.setInt("v1.0", 1);
+    store.setInt("haveCoins", 999);
+    store.setInt("QK", 1);
+    GameplayStatistic& g = addStatistic(true);
+    EXPECT_EQ(store.getInt("haveCoins"), 0);
+    EXPECT_EQ(store.getInt("QK"), 0);
+    EXPECT_TRUE(panel->activeSelf());
+    store.setInt("haveCoins", 50);
+    panel->setActive(false);
+    g.setEnabled(false);
+    g.setEnabled(true);
+    EXPECT_EQ(store.getInt("haveCoins"), 0);
+    EXPECT_TRUE(panel->activeSelf());
+}
+
+}  // namespace
