@@ -220,6 +220,39 @@ TEST_F(NavigationTest, AgentStopsAtItsStoppingDistance) {
     }
 }
 
+// Sets its agent's destination to a target every frame, as the game's chasers do.
+class Chaser : public Behaviour {
+public:
+    Ref<GameObject> target;
+    int pendingFrames = 0;
+
+private:
+    void onUpdate() override {
+        auto* agent = getComponent<NavMeshAgent>();
+        if (GameObject* t = target.get()) agent->setDestination(t->transform().position());
+        if (agent->pathPending()) ++pendingFrames;
+    }
+};
+
+TEST_F(NavigationTest, ChaserSetsItsGoalEveryFrameAndHoldsItsStoppingDistance) {
+    GameObject& quarry = t.object("Quarry");
+    quarry.transform().setPosition({-8, 0, -4});
+    NavMeshAgent& a = agentAt({-8, 0, -9});
+    a.stoppingDistance = 2.0f;
+    Chaser& chaser = a.gameObject().addComponent<Chaser>();
+    chaser.target = quarry;
+    for (int f = 0; f < 4 * 60; ++f) {  // the quarry runs east at 2.5 m/s, then stands
+        quarry.transform().translate({2.5f / 60.0f, 0, 0});
+        t.frame();
+    }
+    t.seconds(2);
+    float gap = flatDistance(a.transform().position(), quarry.transform().position());
+    EXPECT_GT(gap, 1.9f);
+    EXPECT_LT(gap, 2.1f);
+    EXPECT_LT(glm::length(a.velocity()), 0.01f);
+    EXPECT_LT(chaser.pendingFrames, 30);  // a drifting goal stretches the path, it is not searched anew
+}
+
 TEST_F(NavigationTest, StoppedAgentStandsKeepsItsGoalAndWalksOnWhenResumed) {
     NavMeshAgent& a = agentAt({-5, 0, -5});
     ASSERT_TRUE(a.setDestination({-5, 0, 5}));
