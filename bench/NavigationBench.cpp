@@ -43,30 +43,30 @@ NavGeometry arena(float size) {
     return g;
 }
 
-// Start points between the pillars, spread over the map.
-Vec3 spawn(int i, int count) {
+// Start points between the pillars, spread over a map `size` metres across.
+Vec3 spawn(int i, int count, float size) {
     int cell = i * 196 / count;
-    return {-26.0f + 4.0f * static_cast<float>(cell % 14), 0.0f, -26.0f + 4.0f * static_cast<float>(cell / 14)};
+    float k = size / 60.0f;
+    return Vec3(-26.0f + 4.0f * static_cast<float>(cell % 14), 0.0f, -26.0f + 4.0f * static_cast<float>(cell / 14)) * k;
 }
 
 // Targets wander the map at about 3 m/s; every four agents chase one, so a crowd of any size meets
 // the same crowding around each target.
 int targetOf(int agent) { return agent / 4; }
-Vec3 target(int k, float t) {
-    float phase = static_cast<float>(k);
-    return {25.0f * std::sin(0.12f * t + phase), 0.0f, 25.0f * std::sin(0.09f * t + 2.0f * phase)};
+Vec3 target(int k, float t, float size) {
+    float phase = static_cast<float>(k), reach = size * 0.42f, rate = 3.0f / reach;
+    return {reach * std::sin(rate * t + phase), 0.0f, reach * std::sin(0.75f * rate * t + 2.0f * phase)};
 }
 
 // What the game's chasers do: set the destination to their target every frame.
 class Chaser : public Behaviour {
 public:
     int target = 0;
+    float mapSize = 60.0f;
     NavMeshAgent* agent = nullptr;
 
 private:
-    void onUpdate() override {
-        agent->setDestination(::target(target, time().time()));
-    }
+    void onUpdate() override { agent->setDestination(::target(target, time().time(), mapSize)); }
 };
 
 struct LayerScene {
@@ -74,16 +74,17 @@ struct LayerScene {
     Navigation* nav = nullptr;
     std::vector<NavMeshAgent*> agents;
 
-    explicit LayerScene(int count) {
+    LayerScene(int count, float size) {
         world.log().setEcho(false);
         nav = &world.service<Navigation>();
-        nav->bake(arena(60.0f));
+        nav->bake(arena(size));
         for (int i = 0; i < count; ++i) {
             GameObject& o = world.createObject("Chaser" + std::to_string(i));
-            o.transform().setPosition(spawn(i, count));
+            o.transform().setPosition(spawn(i, count, size));
             NavMeshAgent& a = o.addComponent<NavMeshAgent>();
             Chaser& c = o.addComponent<Chaser>();
             c.target = targetOf(i);
+            c.mapSize = size;
             c.agent = &a;
             agents.push_back(&a);
         }
@@ -101,9 +102,10 @@ struct RawScene {
     dtCrowd* crowd = nullptr;
     std::vector<int> ids;
     std::vector<Vec3> planned;
+    float size;
     float time = 0.0f;
 
-    explicit RawScene(int count) : layer(count) {
+    RawScene(int count, float mapSize) : layer(count, mapSize), size(mapSize) {
         mesh = static_cast<dtNavMesh*>(detail::rawNavMesh(*layer.nav));
         auto* layerCrowd = static_cast<dtCrowd*>(detail::rawCrowd(*layer.nav));
         query = dtAllocNavMeshQuery();
@@ -116,7 +118,7 @@ struct RawScene {
             const dtCrowdAgent* mine = layerCrowd->getAgent(detail::rawAgentIndex(*layer.agents[static_cast<size_t>(i)]));
             dtCrowdAgentParams p = mine->params;
             p.maxSpeed = layer.agents[static_cast<size_t>(i)]->speed;
-            Vec3 s = spawn(i, count);
+            Vec3 s = layer.agents[static_cast<size_t>(i)]->nextPosition();  // where the layer put it
             ids.push_back(crowd->addAgent(&s.x, &p));
             planned.push_back(Vec3(1e9f));
         }
@@ -130,7 +132,7 @@ struct RawScene {
         time += kFrame;
         const float ext[3] = {2, 4, 2};
         for (size_t i = 0; i < ids.size(); ++i) {
-            Vec3 want = target(targetOf(static_cast<int>(i)), time);
+            Vec3 want = target(targetOf(static_cast<int>(i)), time, size);
             dtPolyRef ref = 0;
             Vec3 on;
             query->findNearestPoly(&want.x, ext, crowd->getFilter(0), &ref, &on.x);
@@ -152,7 +154,7 @@ struct RawScene {
 
 void BM_ChaseThroughLayer(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    LayerScene scene(count);
+    LayerScene scene(count, 60.0f);
     for (int i = 0; i < kWarmUpFrames; ++i) scene.world.step(kFrame);
     for (auto _ : state) scene.world.step(kFrame);
     state.SetItemsProcessed(state.iterations() * count);
@@ -161,18 +163,20 @@ void BM_ChaseThroughLayer(benchmark::State& state) {
 
 void BM_ChaseThroughRawCrowd(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    RawScene scene(count);
+    RawScene scene(count, 60.0f);
     for (int i = 0; i < kWarmUpFrames; ++i) scene.frame();
     for (auto _ : state) scene.frame();
     state.SetItemsProcessed(state.iterations() * count);
 }
 
 // The layer and the raw crowd in one loop, each frame timed on its own, so that both see the
-// same machine state; reports layer time / raw time.
+// same machine state; reports layer time / raw time. The second argument is the map's size: on a
+// bigger map the same crowd is thinner.
 void BM_ChaseLayerOverRaw(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    LayerScene layer(count);
-    RawScene raw(count);
+    const float size = static_cast<float>(state.range(1));
+    LayerScene layer(count, size);
+    RawScene raw(count, size);
     for (int i = 0; i < kWarmUpFrames; ++i) {
         layer.world.step(kFrame);
         raw.frame();
@@ -191,11 +195,16 @@ void BM_ChaseLayerOverRaw(benchmark::State& state) {
     state.counters["layer_us"] = layerSeconds / frames * 1e6;
     state.counters["raw_us"] = rawSeconds / frames * 1e6;
     state.counters["ratio"] = rawSeconds > 0.0 ? layerSeconds / rawSeconds : 0.0;
+    state.counters["layer_us_per_agent"] = layerSeconds / frames * 1e6 / count;
 }
 
 BENCHMARK(BM_ChaseThroughLayer)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChaseThroughRawCrowd)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ChaseLayerOverRaw)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChaseLayerOverRaw)
+    ->Args({8, 60})
+    ->Args({32, 60})
+    ->Args({128, 60})
+    ->Unit(benchmark::kMicrosecond);
 
 // Baking a level of `size` metres at a given cell size (centimetres).
 void BM_BakeLevel(benchmark::State& state) {
