@@ -1,4 +1,4 @@
-// The entry point of breachpoint_bench; every other file in bench/ only registers benchmarks.
+// The one entry point of the benchmark program; every bench/*.cpp only registers benchmarks.
 #include <benchmark/benchmark.h>
 
 BENCHMARK_MAIN();
