@@ -79,6 +79,17 @@ int depthOf(const Transform& t) {
     return d;
 }
 
+// Wakes the moving bodies whose bounds touch the box.
+struct Waker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        Body* b = bodyOf(o);
+        if (b && b->dynamic() && b != except) o->activate(true);
+        return true;
+    }
+    const Body* except = nullptr;
+};
+
 }  // namespace
 
 // One contact hook to run once the step's contacts are known.
@@ -153,7 +164,19 @@ Body& PhysicsImpl::newBody(Body::Kind kind) {
     return b;
 }
 
+void PhysicsImpl::wakeAround(const Body& b) {
+    if (!b.inWorld) return;
+    btVector3 lo, hi;
+    b.object->getCollisionShape()->getAabb(b.object->getWorldTransform(), lo, hi);
+    btVector3 slack(0.05f, 0.05f, 0.05f);
+    Waker waker;
+    waker.except = &b;
+    broadphase->aabbTest(lo - slack, hi + slack, waker);
+}
+
 void PhysicsImpl::deleteBody(Body& b) {
+    // Bodies asleep on it would hang in the air.
+    wakeAround(b);
     if (b.inWorld) dynamics->removeCollisionObject(b.object);
     if (b.dirty) dirtyBodies.erase(std::remove(dirtyBodies.begin(), dirtyBodies.end(), &b), dirtyBodies.end());
     delete b.object;
@@ -180,7 +203,9 @@ Body& PhysicsImpl::makeSingleBody(ColliderRecord& r, Body::Kind kind) {
                                           : btCollisionObject::CF_STATIC_OBJECT;
     if (kind == Body::Kind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o->setCollisionFlags(o->getCollisionFlags() | flags);
-    if (kind == Body::Kind::Mover) o->setActivationState(DISABLE_DEACTIVATION);
+    // The mover is always awake; a static collider counts as asleep, so bodies that sleep on it are
+    // left alone.
+    o->setActivationState(kind == Body::Kind::Mover ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     b.object = o;
     b.parts.push_back(&r);
     b.layer = r.object->layer();
@@ -485,10 +510,12 @@ void PhysicsImpl::syncSingle(Body& b) {
     if (s != r.stamp) {
         r.stamp = s;
         WorldShape ws = computeWorldShape(r.collider->shape(), t);
+        if (b.kind == Body::Kind::Static) wakeAround(b);  // what slept on it, where it was
         if (!sameSize(ws, r.world)) setSingleShape(b, ws);
         r.world = ws;
         b.object->setWorldTransform(poseOf(ws));
         if (b.inWorld) dynamics->updateSingleAabb(b.object);
+        if (b.kind == Body::Kind::Static) wakeAround(b);  // and what it moved into
     }
     if (r.object->layer() != b.layer) {
         b.layer = r.object->layer();
@@ -577,6 +604,9 @@ void PhysicsImpl::writeBack() {
 
 void PhysicsImpl::step(float dt) {
     if (shuttingDown || dt <= 0.0f) return;
+    // A full look at the scene each step, so layer changes reach the pair filter even when nothing
+    // moved.
+    syncedCounter = ~0ull;
     sync();
     if (dt != dampingStep) {
         dampingStep = dt;

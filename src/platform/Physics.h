@@ -130,7 +130,8 @@ public:
     void onFixedStep(float dt) override;
     void onShutdown() override;
 
-    // The contact hooks, in the order a step runs them: exits, enters, stays.
+    // The contact hooks. A step runs the collision enters, then the trigger exits, enters and
+    // stays, each in creation order of the colliders involved.
     enum class Hook { CollisionEnter, TriggerExit, TriggerEnter, TriggerStay };
 
 private:

@@ -187,6 +187,7 @@ struct PhysicsImpl {
 private:
     Body& newBody(Body::Kind kind);
     void deleteBody(Body& b);
+    void wakeAround(const Body& b);
     Body& makeSingleBody(ColliderRecord& r, Body::Kind kind);
     void setSingleShape(Body& b, const WorldShape& ws);
     void rebuildRigid(Body& b);

@@ -58,6 +58,25 @@ TEST_F(RigidbodyTest, ComesToRestOnTheFloorAndSleeps) {
     EXPECT_GT(rb.transform().position().y, 0.5f);
 }
 
+TEST_F(RigidbodyTest, ABodyAsleepOnAColliderFallsWhenTheColliderGoes) {
+    for (bool moveIt : {false, true}) {
+        SCOPED_TRACE(moveIt ? "moved away" : "switched off");
+        GameObject& shelf = t.object("shelf");
+        shelf.transform().setPosition({0, 2, 0});
+        shelf.addComponent<BoxCollider>().setSize({4, 0.2f, 4});
+        Rigidbody& rb = crate({0, 3, 0});
+        ASSERT_TRUE(t.until([&] { return rb.isSleeping(); }, 400));
+        if (moveIt)
+            shelf.transform().setPosition({10, 2, 0});
+        else
+            shelf.setActive(false);
+        t.seconds(0.5);
+        EXPECT_LT(rb.transform().position().y, 1.5f);
+        t.world.destroy(shelf);
+        t.world.destroy(rb.gameObject());
+    }
+}
+
 TEST_F(RigidbodyTest, ForceModes) {
     struct Case {
         ForceMode mode;
