@@ -1,5 +1,6 @@
 // Engine-internal: the records behind the physics world, shared by the physics sources
-// (Physics.cpp, PhysicsQuery.cpp, PhysicsGeometry.cpp, Rigidbody.cpp, CharacterController.cpp).
+// (Physics.cpp, PhysicsContacts.cpp, PhysicsQuery.cpp, PhysicsGeometry.cpp, Rigidbody.cpp,
+// CharacterController.cpp).
 // Game code never includes this file. The backend's classes are only declared here; the sources
 // that talk to the backend include its headers themselves.
 #pragma once
@@ -110,7 +111,13 @@ struct TriggerPair {
     bool announced = false;  // its enter hook ran
 };
 
-struct ContactEvent;
+// One contact hook to run once the step's contacts are known.
+struct ContactEvent {
+    Physics::Hook hook = Physics::Hook::CollisionEnter;
+    uint64_t a = 0, b = 0;  // serials of the two colliders, a < b
+    Ref<Collider> first, second;
+    Collision forFirst, forSecond;  // collision enters: what each side is told
+};
 
 struct SweepHit {
     bool hit = false;
@@ -168,7 +175,7 @@ struct PhysicsImpl {
     void flush();
     void markDirty(Body& b);
 
-    // The step and its contacts (Physics.cpp).
+    // The step (Physics.cpp) and its contacts (PhysicsContacts.cpp).
     void step(float dt);
 
     // Rules (Physics.cpp).

@@ -357,6 +357,35 @@ TEST_F(ContactTest, ATriggerThatGoesAwayTellsWhatWasInside) {
     EXPECT_EQ(moverLog.lines.size(), 2u);
 }
 
+TEST_F(ContactTest, ATriggerOnAMovingBodyFindsStaticColliders) {
+    box("wall", {0, 0, 0}, {1, 4, 4});
+    GameObject& grenade = t.object("grenade");
+    grenade.transform().setPosition({-3, 0, 0});
+    grenade.addComponent<SphereCollider>().setTrigger(true);
+    grenade.addComponent<Rigidbody>().setKinematic(true);
+    auto& log = grenade.addComponent<ContactLog>();
+    t.frame();
+    EXPECT_TRUE(log.lines.empty());
+    grenade.transform().setPosition({0, 0, 0});
+    t.frame();
+    EXPECT_EQ(log.count("enter wall"), 1);
+}
+
+TEST_F(ContactTest, ASceneLoadEndsTheContactsOfWhatItRemoves) {
+    t.world.registerScene("next", [](World&) {});
+    trigger("zone", {0, 0, 0}, {4, 4, 4});
+    GameObject& m = mover({0, 0, 0});
+    auto& log = m.addComponent<ContactLog>();
+    t.world.dontDestroyOnLoad(m);
+    t.frame();
+    ASSERT_EQ(log.count("enter zone"), 1);
+    t.world.loadScene("next");
+    EXPECT_EQ(log.count("exit zone"), 1);
+    t.frames(2);
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(physics.colliderCount(), 1);
+}
+
 TEST_F(ContactTest, TheMatrixAndDisabledBehavioursForTriggers) {
     BoxCollider& zone = trigger("zone", {0, 0, 0}, {4, 4, 4});
     auto& log = zone.gameObject().addComponent<ContactLog>();
@@ -378,6 +407,10 @@ TEST_F(ContactTest, AChildColliderOfABodyTellsTheBodysObjectToo) {
     auto& rb = body.addComponent<Rigidbody>();
     rb.setKinematic(true);
     auto& bodyLog = body.addComponent<ContactLog>();
+    GameObject& leg = t.object("leg", &body);  // stays out of the zone
+    leg.transform().setLocalPosition({-3, 0, 0});
+    leg.addComponent<BoxCollider>();
+    auto& legLog = leg.addComponent<ContactLog>();
     GameObject& arm = t.object("arm", &body);
     arm.transform().setLocalPosition({1, 0, 0});
     auto& armCollider = arm.addComponent<BoxCollider>();
@@ -389,6 +422,7 @@ TEST_F(ContactTest, AChildColliderOfABodyTellsTheBodysObjectToo) {
     t.frame();
     EXPECT_EQ(armLog.count("enter zone"), 1);
     EXPECT_EQ(bodyLog.count("enter zone"), 1);
+    EXPECT_TRUE(legLog.lines.empty());
     RaycastHit hit;
     ASSERT_TRUE(physics.raycast({0, 0, -10}, {0, 0, 1}, 100.0f, Physics::kAllLayers, hit, QueryTriggers::Ignore));
     EXPECT_EQ(hit.collider, &armCollider);

@@ -12,6 +12,16 @@ using namespace platform;
 
 namespace {
 
+class CollisionCount : public Behaviour {
+public:
+    int count = 0;
+
+private:
+    void onCollisionEnter(const Collision& c) override {
+        if (c.gameObject->name() == "floor") ++count;
+    }
+};
+
 class RigidbodyTest : public ::testing::Test {
 protected:
     platform::testing::TestWorld t{1, 0.02};  // one physics step per frame
@@ -187,25 +197,54 @@ TEST_F(RigidbodyTest, ABodyMadeOfChildCollidersMovesThemAllAndRestsOnThem) {
     GameObject& table = t.object("table");
     table.transform().setPosition({0, 3, 0});
     auto& rb = table.addComponent<Rigidbody>();
+    auto& tableHits = table.addComponent<CollisionCount>();
+    std::vector<CollisionCount*> legHits;
     for (float x : {-1.0f, 1.0f}) {
         GameObject& leg = t.object(x < 0 ? "left" : "right", &table);
         leg.transform().setLocalPosition({x, 0, 0});
-        leg.addComponent<BoxCollider>().setSize({0.2f, 1, 0.2f});
+        leg.addComponent<BoxCollider>().setSize({0.2f, 1, 0.6f});
+        legHits.push_back(&leg.addComponent<CollisionCount>());
     }
     GameObject& top = t.object("top", &table);
     top.transform().setLocalPosition({0, 0.6f, 0});
     auto& topCollider = top.addComponent<BoxCollider>();
     topCollider.setSize({2.4f, 0.2f, 0.6f});
     EXPECT_EQ(topCollider.attachedRigidbody(), &rb);
-    EXPECT_NEAR(rb.worldCenterOfMass().y, 3.0f + 0.6f * 0.288f / (0.288f + 0.08f), 1e-3f);  // weighed by volume
+    EXPECT_NEAR(rb.worldCenterOfMass().y, 3.0f + 0.6f * 0.288f / (0.288f + 0.24f), 1e-3f);  // weighed by volume
     t.seconds(3.0);
     EXPECT_NEAR(table.transform().position().y, 0.5f, 0.03f);
     EXPECT_GT(std::abs(table.transform().rotation().w), 0.999f);  // stands on both legs
+    EXPECT_EQ(legHits[0]->count, 1);
+    EXPECT_EQ(legHits[1]->count, 1);
+    EXPECT_EQ(tableHits.count, 2);  // once for each leg that landed
+    EXPECT_EQ(top.addComponent<CollisionCount>().count, 0);
     RaycastHit hit;
     ASSERT_TRUE(physics.raycast({0, 5, 0}, {0, -1, 0}, 10.0f, Physics::kAllLayers, hit));
     EXPECT_EQ(hit.collider, &topCollider);
     EXPECT_EQ(hit.rigidbody, &rb);
     EXPECT_EQ(hit.transform(), &table.transform());
+}
+
+TEST_F(RigidbodyTest, BuiltInAnyComponentOrderInsideABuild) {
+    // Templates add components in whatever order their builder likes; the hooks run at the end.
+    floor();
+    Rigidbody* first = nullptr;
+    Rigidbody* second = nullptr;
+    t.build([&] {
+        GameObject& a = t.object("colliderFirst");
+        a.transform().setPosition({-2, 2, 0});
+        a.addComponent<SphereCollider>().setRadius(0.25f);
+        first = &a.addComponent<Rigidbody>();
+        first->setMass(5.0f);
+        GameObject& b = t.object("bodyFirst");
+        b.transform().setPosition({2, 2, 0});
+        second = &b.addComponent<Rigidbody>();
+        b.addComponent<SphereCollider>().setRadius(0.25f);
+    });
+    EXPECT_EQ(physics.bodyCount(), 3);
+    t.seconds(2.0);
+    EXPECT_NEAR(first->transform().position().y, 0.25f, 0.02f);
+    EXPECT_NEAR(second->transform().position().y, 0.25f, 0.02f);
 }
 
 TEST_F(RigidbodyTest, WithoutItsBodyAColliderStaysWhereItWas) {
