@@ -54,7 +54,7 @@ void World::step(double realDeltaSeconds) {
         time_.inFixedStep_ = true;
         runPendingStarts();
         runPhase([](Component& c) { c.onFixedUpdate(); });
-        for (auto& [type, s] : services_) s->onFixedStep(static_cast<float>(fixedDt));
+        for (size_t i = 0; i < services_.size(); ++i) services_[i].second->onFixedStep(static_cast<float>(fixedDt));
         time_.inFixedStep_ = false;
         ++steps;
     }
@@ -67,7 +67,7 @@ void World::step(double realDeltaSeconds) {
     runPhase([](Component& c) { c.onUpdate(); });
 
     // 5. services
-    for (auto& [type, s] : services_) s->onFrame(static_cast<float>(time_.deltaTime_));
+    for (size_t i = 0; i < services_.size(); ++i) services_[i].second->onFrame(static_cast<float>(time_.deltaTime_));
 
     // 6. and 7. scheduled calls and routines
     runScheduledCalls();
@@ -123,7 +123,7 @@ void World::finishFrame() {
         hasPendingScene_ = false;
         applySceneLoad(pendingScene_);
     }
-    for (auto& [type, s] : services_) s->onFrameEnd();
+    for (size_t i = 0; i < services_.size(); ++i) services_[i].second->onFrameEnd();
 }
 
 }  // namespace platform

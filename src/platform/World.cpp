@@ -23,7 +23,7 @@ World::World(uint64_t seed) : random_(seed) {
 
 World::~World() {
     shuttingDown_ = true;
-    for (auto& [type, s] : services_) s->onShutdown();
+    for (size_t i = 0; i < services_.size(); ++i) services_[i].second->onShutdown();
     // Routines first: their frames may hold handles but never own objects.
     for (auto h : routines_) h.destroy();
     routines_.clear();
@@ -398,7 +398,7 @@ std::shared_ptr<AsyncLoad> World::loadSceneAsync(std::string_view name) {
 void World::applySceneLoad(const std::string& name) {
     auto it = scenes_.find(name);
     if (it == scenes_.end()) return;
-    for (auto& [type, s] : services_) s->onBeforeSceneUnload();
+    for (size_t i = 0; i < services_.size(); ++i) services_[i].second->onBeforeSceneUnload();
     std::vector<GameObject*> leaving;
     for (GameObject* r : roots_)
         if (!r->keptAcrossLoads_) leaving.push_back(r);
@@ -415,7 +415,7 @@ void World::applySceneLoad(const std::string& name) {
         it->second(*this);
     }
     hookOrderDirty_ = true;
-    for (auto& [type, s] : services_) s->onSceneLoaded();
+    for (size_t i = 0; i < services_.size(); ++i) services_[i].second->onSceneLoaded();
 }
 
 // ---- searches --------------------------------------------------------------------------------

@@ -242,6 +242,7 @@ private:
     int dispatching_ = 0;  // hooks are running outside a frame (creation, activation)
     bool canApplyAtOnce() const { return !inFrame_ && buildDepth_ == 0 && dispatching_ == 0 && !shuttingDown_; }
 
+    // Walked by index: a service hook may bring the first use of another service.
     std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
     World* previous_ = nullptr;
 };

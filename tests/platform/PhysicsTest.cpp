@@ -386,6 +386,29 @@ TEST_F(ContactTest, ASceneLoadEndsTheContactsOfWhatItRemoves) {
     EXPECT_EQ(physics.colliderCount(), 1);
 }
 
+// A service first used from a contact hook, while the world runs the services' fixed step.
+struct LateService : Service {
+    explicit LateService(World& w) : Service(w) {}
+    int steps = 0;
+    void onFixedStep(float) override { ++steps; }
+};
+struct EarlyService : Service {
+    explicit EarlyService(World& w) : Service(w) {}
+};
+class StartsAService : public Behaviour {
+    void onTriggerEnter(Collider&) override { world().service<LateService>(); }
+};
+
+TEST_F(ContactTest, AContactHookMayStartAService) {
+    t.world.service<EarlyService>();  // after the physics world: the list is full when the hook runs
+    BoxCollider& zone = trigger("zone", {0, 0, 0}, {4, 4, 4});
+    zone.gameObject().addComponent<StartsAService>();
+    mover({0, 0, 0});
+    t.frames(3);
+    ASSERT_NE(t.world.findService<LateService>(), nullptr);
+    EXPECT_GE(t.world.findService<LateService>()->steps, 2);
+}
+
 TEST_F(ContactTest, TheMatrixAndDisabledBehavioursForTriggers) {
     BoxCollider& zone = trigger("zone", {0, 0, 0}, {4, 4, 4});
     auto& log = zone.gameObject().addComponent<ContactLog>();
