@@ -314,6 +314,12 @@ void PhysicsImpl::rebuildRigid(Body& b) {
     b.shape = compound;
     b.childShapes = std::move(children);
 
+    if (b.kinematic && !rb.isKinematic_) {
+        // The motion a kinematic body was given by moving its transform is not momentum: a ragdoll
+        // let go starts at rest.
+        body->setLinearVelocity(btVector3(0, 0, 0));
+        body->setAngularVelocity(btVector3(0, 0, 0));
+    }
     b.kinematic = rb.isKinematic_;
     int flags = body->getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);

@@ -1,7 +1,7 @@
 // The queries of the physics world: ray casts, line casts and sphere overlaps, and the capsule
 // sweeps of the character mover. The backend's broadphase finds the candidates; the exact shape
-// tests are our own (PhysicsGeometry.cpp), so a query allocates nothing and looks at nothing but
-// the candidates' records.
+// tests are our own (PhysicsGeometry.cpp): the backend's own ray test is a convex cast that is off
+// by up to metres on big boxes. A closest-hit ray cast allocates nothing.
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>

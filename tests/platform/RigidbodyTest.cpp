@@ -247,6 +247,39 @@ TEST_F(RigidbodyTest, BuiltInAnyComponentOrderInsideABuild) {
     EXPECT_NEAR(second->transform().position().y, 0.25f, 0.02f);
 }
 
+TEST_F(RigidbodyTest, ARagdollOfNestedBodiesFallsWhenItStopsBeingKinematic) {
+    // A soldier's bones: each carries a body of its own, the child under the parent.
+    floor();
+    GameObject& hips = t.object("hips");
+    hips.transform().setPosition({0, 3, 0});
+    hips.addComponent<BoxCollider>();
+    auto& hipsBody = hips.addComponent<Rigidbody>();
+    hipsBody.setKinematic(true);
+    GameObject& chest = t.object("chest", &hips);
+    chest.transform().setLocalPosition({3, 1, 0});
+    auto& chestCollider = chest.addComponent<BoxCollider>();
+    auto& chestBody = chest.addComponent<Rigidbody>();
+    chestBody.setKinematic(true);
+    EXPECT_EQ(chestCollider.attachedRigidbody(), &chestBody);
+    t.seconds(0.5);
+    EXPECT_NEAR(chest.transform().position().y, 4.0f, 1e-5f);
+    hips.transform().setPosition({0, 4, 0});  // the animation carries both
+    t.frame();
+    RaycastHit hit;
+    ASSERT_TRUE(physics.raycast({3, 10, 0}, {0, -1, 0}, 20.0f, Physics::kAllLayers, hit));
+    EXPECT_NEAR(hit.point.y, 5.5f, 1e-3f);
+
+    hipsBody.setKinematic(false);
+    chestBody.setKinematic(false);
+    t.seconds(2.5);
+    EXPECT_NEAR(hips.transform().position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(chest.transform().position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(chest.transform().position().x, 3.0f, 0.05f);
+    ASSERT_TRUE(physics.raycast({3, 10, 0}, {0, -1, 0}, 20.0f, Physics::kAllLayers, hit));
+    EXPECT_EQ(hit.collider, &chestCollider);
+    EXPECT_NEAR(hit.point.y, 1.0f, 0.03f);
+}
+
 TEST_F(RigidbodyTest, WithoutItsBodyAColliderStaysWhereItWas) {
     // A bomb that sticks to a wall loses its rigid body and keeps its collider.
     Rigidbody& rb = crate({0, 5, 0});
