@@ -110,6 +110,7 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class Physics;  // delivers the trigger and collision hooks at the physics step
 
     virtual void onAwake() {}
     virtual void onEnable() {}

@@ -11,7 +11,10 @@
 namespace platform {
 
 Vec3 Transform::localEulerAngles() const { return math::eulerFromQuat(localRotation_); }
-void Transform::setLocalEulerAngles(Vec3 degrees) { localRotation_ = math::quatFromEuler(degrees); }
+void Transform::setLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = math::quatFromEuler(degrees);
+    touch();
+}
 
 Vec3 Transform::position() const {
     return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
@@ -27,10 +30,12 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::setPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    touch();
 }
 
 void Transform::setRotation(Quat r) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * r : r);
+    touch();
 }
 
 Vec3 Transform::eulerAngles() const { return math::eulerFromQuat(rotation()); }
@@ -66,10 +71,12 @@ void Transform::translate(Vec3 delta, bool inWorldSpace) {
 
 void Transform::rotate(Vec3 eulerDegrees, bool inWorldSpace) {
     Quat q = math::quatFromEuler(eulerDegrees);
-    if (inWorldSpace)
+    if (inWorldSpace) {
         setRotation(q * rotation());
-    else
+    } else {
         localRotation_ = glm::normalize(localRotation_ * q);
+        touch();
+    }
 }
 
 void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
@@ -90,6 +97,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     Vec3 worldScale = lossyScale();
     detachFromParent();
     parent_ = newParent;
+    touch();
     if (newParent) newParent->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(worldPos);
@@ -107,6 +115,7 @@ void Transform::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    touch();
 }
 
 Transform* Transform::child(int index) const {

@@ -2,6 +2,7 @@
 // Axes follow the game's convention: x right, y up, z forward; angles in degrees.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -29,9 +30,9 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
-    void setLocalRotation(Quat r) { localRotation_ = glm::normalize(r); }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; touch(); }
+    void setLocalRotation(Quat r) { localRotation_ = glm::normalize(r); touch(); }
+    void setLocalScale(Vec3 s) { localScale_ = s; touch(); }
     Vec3 localEulerAngles() const;
     void setLocalEulerAngles(Vec3 degrees);
 
@@ -71,10 +72,20 @@ public:
     // Finds a descendant by name, or by a path of names separated by '/'.
     Transform* find(std::string_view path) const;
 
+    // Change stamps: every change of a local value or of the parent takes the next number of one
+    // counter shared by all transforms. A world pose has changed since stamp s when the transform
+    // or one of its ancestors carries a newer stamp (physics uses this to follow moved colliders).
+    static uint64_t changeCounter() { return changeCounter_; }
+    uint64_t changeStamp() const { return changeStamp_; }
+
 private:
     friend class GameObject;
     friend class World;
     void detachFromParent();
+    void touch() { changeStamp_ = ++changeCounter_; }
+
+    static inline uint64_t changeCounter_ = 0;
+    uint64_t changeStamp_ = 0;
 
     GameObject* owner_;
     Vec3 localPosition_{0.0f};

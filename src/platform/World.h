@@ -242,6 +242,7 @@ private:
     int dispatching_ = 0;  // hooks are running outside a frame (creation, activation)
     bool canApplyAtOnce() const { return !inFrame_ && buildDepth_ == 0 && dispatching_ == 0 && !shuttingDown_; }
 
+    // Walked by index: a service hook may bring the first use of another service.
     std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
     // Steps every service by index: a service hook (a click listener, an ad event) may make the first
     // use of another service, which joins the list (and is stepped in the same pass).
