@@ -182,4 +182,4 @@ BENCHMARK(BM_LevelStep);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+
