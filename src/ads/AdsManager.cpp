@@ -1,0 +1,60 @@
+// The ad gateway.
+#include "ads/AdsManager.h"
+
+#include "platform/AdService.h"
+#include "platform/World.h"
+
+namespace ads {
+
+platform::InstanceSlot<AdsManager> AdsManager::Instance;
+
+std::string_view AdsManager::placementOf(int slot) {
+    switch (slot) {
+        case 0: return "MainMenu";
+        case 1: return "SelectionScene";
+        case 2: return "OnPause";
+        case 3: return "OnFailure";
+        case 4: return "OnSuccess";
+        default: return "";
+    }
+}
+
+void AdsManager::onStart() {
+    // The most recently started manager is the gateway.
+    Instance.set(this);
+    platform::AdService& service = world().service<platform::AdService>();
+    // Whatever was shown, or failed to show, is replaced by a fresh load.
+    service.interstitialShown.addListener(*this, [&service](const std::string&) { service.loadInterstitial(); });
+    service.interstitialFailed.addListener(*this, [&service](const std::string&) { service.loadInterstitial(); });
+    service.rewardedVideoShown.addListener(*this, [&service] { service.loadRewardedVideo(); });
+    service.rewardedVideoFailed.addListener(*this, [&service] { service.loadRewardedVideo(); });
+    service.loadInterstitial();
+    service.loadRewardedVideo();
+}
+
+void AdsManager::ShowInterstitial(int ID) {
+    platform::AdService& service = world().service<platform::AdService>();
+    if (!service.isAvailable()) return;
+    const std::string_view placement = placementOf(ID);
+    if (placement.empty()) return;
+    if (!service.isInterstitialAvailable(placement)) {
+        service.loadInterstitial();
+        return;
+    }
+    // The first request of the menus that could have shown an ad shows none.
+    if (ID == 0 && isMMFirstSkip) {
+        isMMFirstSkip = false;
+        world().log().info("MM Ads First Skip");
+        return;
+    }
+    if (ID == 1 && isSSFirstSkip) {
+        isSSFirstSkip = false;
+        world().log().info("SS Ads First Skip");
+        return;
+    }
+    service.showInterstitial(placement);
+}
+
+void AdsManager::HideBanner() { world().service<platform::AdService>().hideBanner(); }
+
+}  // namespace ads

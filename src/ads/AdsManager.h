@@ -1,0 +1,29 @@
+// The one gateway to ads: interstitials by slot number and the banner, over the platform's ad service.
+#pragma once
+
+#include <string_view>
+
+#include "platform/Component.h"
+
+namespace ads {
+
+class AdsManager : public platform::Behaviour {
+public:
+    static platform::InstanceSlot<AdsManager> Instance;
+
+    bool isMMFirstSkip = false;  // the first available main-menu interstitial is skipped
+    bool isSSFirstSkip = false;  // the first available selection-scene interstitial is skipped
+
+    // Shows the interstitial of a slot (0 main menu, 1 selection scene, 2 on pause, 3 on failure,
+    // 4 on success) when one is loaded, else asks for one.
+    void ShowInterstitial(int ID);
+    void HideBanner();
+
+    // The ad service's placement of each interstitial slot ("" for a slot that has none).
+    static std::string_view placementOf(int slot);
+
+private:
+    void onStart() override;
+};
+
+}  // namespace ads

@@ -1,0 +1,22 @@
+// The survival rank screen.
+#include "menus/RankScreen.h"
+
+#include <string>
+
+#include "levelplay/GameManagerScript.h"
+#include "platform/AudioSource.h"
+
+namespace menus {
+
+void RankScreen::onEnable() {
+    levelplay::GameManagerScript* gm = levelplay::GameManagerScript::Instance.get();
+    if (!gm || !gm->isLastManStanding) return;
+    if (auto* label = rankLevel.get())
+        label->text = std::to_string(gm->totalInLevelEnemy - gm->totalKilledEnemies + 1);
+}
+
+void RankScreen::playSound() {
+    if (auto* source = getComponent<platform::AudioSource>()) source->play();
+}
+
+}  // namespace menus

@@ -1,0 +1,31 @@
+// The match clock: counts down the match's length on the HUD; at zero it opens the team-match
+// completion screen or, in a last-man-standing level, hands over to the solo flow's rank screen.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Text.h"
+
+namespace teammatch {
+
+class TDMTimeHandlerScript : public platform::Behaviour {
+public:
+    platform::Ref<platform::Text> timerText;  // without it the clock does not run
+    float time = 600.0f;                      // seconds left; replaced at creation by the level's length
+
+private:
+    bool isfive = false, isFour = false, isThree = false, isTwo = false, isOne = false;
+
+public:
+    bool timesUp = false;
+    platform::Ref<platform::GameObject> TDMCompletaionScreen;
+    bool SurvivalMode = false;
+
+    void StartCoundownTimer();
+    void UpdateTimer();
+
+private:
+    void onAwake() override;
+    void onStart() override;
+};
+
+}  // namespace teammatch
