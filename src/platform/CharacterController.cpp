@@ -85,7 +85,9 @@ int CharacterController::move(Vec3 motion) {
             float travel = std::max(0.0f, h.distance - kBackOff);
             p += dir * travel;
             Vec3 n = h.normal;
-            if (n.y <= cosLimit || h.point.y > feet + std::max(0.0f, stepOffset) + 1e-3f) {
+            // Touching a face, the normal is the face's; touching an edge or a corner, it is not.
+            bool onFace = glm::dot(detail::faceNormalAt(h.part->world, h.point, n), n) > 0.99f;
+            if (n.y <= cosLimit || (!onFace && h.point.y > feet + std::max(0.0f, stepOffset) + 1e-3f)) {
                 flags |= CollidedSides;
                 n.y = 0.0f;
                 float nl = glm::length(n);

@@ -1,7 +1,9 @@
 // The character mover: an upright capsule that moves only when told to, sliding along what it
 // touches, stepping up low steps and reporting whether it stands on something. Gravity and jumps
 // are the caller's business (it passes them in the motion). For triggers it counts as a kinematic
-// body, so it sets off the trigger volumes it walks into; moving rigid bodies bounce off it.
+// body, so it sets off the trigger volumes it walks into; moving rigid bodies bounce off it. It
+// ignores triggers, layers the matrix leaves out, and colliders on its own object or below it. A
+// move first pushes it out of anything that moved into it since the last one.
 #pragma once
 
 #include "platform/Collider.h"
@@ -29,7 +31,8 @@ public:
     void setHeight(float h);
 
     // Moves by `motion` (world units, not per second) with collide-and-slide; returns what was
-    // touched. The flags, the grounded state and the velocity describe this move until the next.
+    // touched. The flags, the grounded state and the velocity describe this move until the next, so
+    // standing still needs a little downward motion to stay grounded.
     int move(Vec3 motion);
     bool isGrounded() const { return (collisionFlags_ & CollidedBelow) != 0; }
     int collisionFlags() const { return collisionFlags_; }

@@ -509,6 +509,11 @@ void PhysicsImpl::syncSingle(Body& b) {
     uint64_t s = hierarchyStamp(t);
     if (s != r.stamp) {
         r.stamp = s;
+        if (!r.mover && nearestRigidbody(*r.object, nullptr) != r.rigidbody) {
+            // Put under a rigid body (or under another one): it moves with that one from now on.
+            moved.push_back(&r);
+            return;
+        }
         WorldShape ws = computeWorldShape(r.collider->shape(), t);
         if (b.kind == Body::Kind::Static) wakeAround(b);  // what slept on it, where it was
         if (!sameSize(ws, r.world)) setSingleShape(b, ws);
@@ -549,10 +554,13 @@ void PhysicsImpl::syncRigid(Body& b) {
         if (ps == r->stamp) continue;
         r->stamp = ps;
         WorldShape ws = computeWorldShape(r->collider->shape(), pt);
-        // A collider that moved or changed on its body needs a new compound.
+        // A collider that moved or changed on its body needs a new compound; one taken away from
+        // under it goes where it belongs now.
         if (!sameSize(ws, r->world) ||
-            !samePose(inv * (ws.center - com), inv * ws.rotation, r->childPosition, r->childRotation))
+            !samePose(inv * (ws.center - com), inv * ws.rotation, r->childPosition, r->childRotation)) {
             markDirty(b);
+            if (nearestRigidbody(*r->object, nullptr) != &rb) moved.push_back(r);
+        }
         r->world = ws;
     }
     if (rb.gameObject().layer() != b.layer) markDirty(b);
@@ -567,6 +575,19 @@ void PhysicsImpl::sync() {
             syncRigid(b);
         else
             syncSingle(b);
+    }
+    std::vector<ColliderRecord*> rehome;
+    rehome.swap(moved);
+    for (ColliderRecord* r : rehome) {
+        if (r->trigger) {
+            r->rigidbody = nearestRigidbody(*r->object, nullptr);
+            r->stamp = ~0ull;
+            syncSingle(*r->body);
+            continue;
+        }
+        detachPart(*r);
+        r->world = computeWorldShape(r->collider->shape(), r->object->transform());
+        homeCollider(*r);
     }
     flush();
     syncedCounter = Transform::changeCounter();

@@ -4,8 +4,8 @@
 //
 // Queries see colliders where their objects are now: a collider moved since the last step is hit at
 // its new place. A ray that starts inside a collider does not hit that collider. Triggers are hit by
-// queries unless the call or queriesHitTriggers says otherwise (the engine's default is that they
-// are).
+// queries unless the call or queriesHitTriggers says otherwise, as the game's code expects (scenes
+// keep trigger volumes out of shots with the "Ignore Raycast" layer or the shot's mask).
 //
 // Contacts are reported at the physics step, after the behaviours' fixed-step hooks, to every
 // behaviour of both objects (disabled behaviours included, so a hook can switch its behaviour on),
@@ -16,7 +16,10 @@
 //     objects waiting for destruction are told nothing. A trigger fires only when one side moves:
 //     a rigid body (kinematic too) or a character mover; two static colliders never report.
 //   - onCollisionEnter once when two solid colliders start touching and at least one of them is on
-//     a moving (non-kinematic) rigid body; a character mover counts as a kinematic body.
+//     a moving (non-kinematic) rigid body; a character mover counts as a kinematic body. A body of
+//     several colliders reports each of its colliders that touches.
+// A step runs the collision enters first, then the trigger exits, enters and stays, each in
+// creation order of the colliders involved.
 #pragma once
 
 #include <initializer_list>
@@ -130,8 +133,7 @@ public:
     void onFixedStep(float dt) override;
     void onShutdown() override;
 
-    // The contact hooks. A step runs the collision enters, then the trigger exits, enters and
-    // stays, each in creation order of the colliders involved.
+    // The contact hooks.
     enum class Hook { CollisionEnter, TriggerExit, TriggerEnter, TriggerStay };
 
 private:

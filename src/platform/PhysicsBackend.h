@@ -147,6 +147,7 @@ struct PhysicsImpl {
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<Body>> bodies;
     std::vector<Body*> dirtyBodies;
+    std::vector<ColliderRecord*> moved;  // colliders that went under another rigid body (or none)
     uint64_t syncedCounter = ~0ull;
 
     std::string layerNames[Physics::kLayerCount];

@@ -1,6 +1,9 @@
 // A rigid body: makes its object and the colliders on it and below it move under forces, gravity and
 // contacts. After each physics step a moving body writes its pose back to its transform; a
-// kinematic body is moved by its transform instead and pushes moving bodies out of its way.
+// kinematic body is moved by its transform instead and pushes moving bodies out of its way. It is
+// in the physics world while its object is active (switching the component off takes it out too,
+// and its colliders stay behind as static ones). Its centre of mass is the middle of its colliders,
+// weighed by their volume.
 #pragma once
 
 #include "platform/Component.h"

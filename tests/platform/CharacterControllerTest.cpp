@@ -120,6 +120,12 @@ TEST_F(CharacterControllerTest, WalksUpAGentleRampButNotASteepOne) {
     EXPECT_GT(feet().x, 5.0f);
     EXPECT_NEAR(feet().y, surface + (0.5f + cc->skinWidth) / std::cos(glm::radians(20.0f)) - 0.5f, 0.03f);
     EXPECT_TRUE(cc->isGrounded());
+    // A long stride in one move goes up the slope too.
+    player->transform().setPosition({2.5f, 0.1f, 0});
+    settle();
+    cc->move({2.5f, -0.05f, 0});
+    EXPECT_GT(feet().x, 4.75f);  // (sliding up the slope takes a little of the stride)
+    EXPECT_GT(feet().y, 0.4f);
     player->transform().setPosition({0, 0.1f, 0});
     settle();
     walkFor(1.5f, {-3, 0, 0});

@@ -297,6 +297,35 @@ TEST_F(RigidbodyTest, WithoutItsBodyAColliderStaysWhereItWas) {
     EXPECT_NEAR(hit.point.y, y + 0.5f, 1e-3f);
 }
 
+TEST_F(RigidbodyTest, AColliderPutUnderABodyMovesWithItAndLeavesWithIt) {
+    // A bomb stuck to a crate: its collider becomes part of the crate, and taken off it stays put.
+    floor();
+    Rigidbody& crateBody = crate({0, 3, 0});
+    GameObject& bomb = t.object("bomb");
+    bomb.transform().setPosition({0, 3.6f, 0});
+    auto& bombCollider = bomb.addComponent<SphereCollider>();
+    bombCollider.setRadius(0.1f);
+    t.frame();
+    EXPECT_EQ(bombCollider.attachedRigidbody(), nullptr);
+    bomb.transform().setParent(&crateBody.transform());
+    t.seconds(2.0);
+    EXPECT_EQ(bombCollider.attachedRigidbody(), &crateBody);
+    EXPECT_NEAR(crateBody.transform().position().y, 0.5f, 0.02f);  // fell and landed, not shoved
+    RaycastHit hit;
+    ASSERT_TRUE(physics.raycast({0, 5, 0}, {0, -1, 0}, 10.0f, Physics::kAllLayers, hit));
+    EXPECT_EQ(hit.collider, &bombCollider);
+    EXPECT_EQ(hit.rigidbody, &crateBody);
+    EXPECT_NEAR(hit.point.y, 1.2f, 0.02f);
+
+    bomb.transform().setParent(nullptr);
+    crateBody.transform().setPosition({5, 0.5f, 0});
+    t.frame();
+    EXPECT_EQ(bombCollider.attachedRigidbody(), nullptr);
+    ASSERT_TRUE(physics.raycast({0, 5, 0}, {0, -1, 0}, 10.0f, Physics::kAllLayers, hit));
+    EXPECT_EQ(hit.collider, &bombCollider);
+    EXPECT_EQ(hit.rigidbody, nullptr);
+}
+
 TEST_F(RigidbodyTest, IgnoredLayersFallThroughEachOther) {
     floor();
     Rigidbody& ghost = crate({0, 2, 0});
