@@ -228,6 +228,17 @@ TEST_F(SoloFlow, SurvivalPrefersPointsFarFromThePlayerAndManagesWithout) {
     }
 }
 
+TEST_F(SoloFlow, TheDirectorUsesTheSoloReloadLineWhileAFlowRuns) {
+    director->reloadVO = {clips.add("reload0", 0.5f), clips.add("reload1", 0.5f), clips.add("reload2", 0.5f)};
+    play(1, 0);  // a team match has no solo flow
+    for (int i = 0; i < 30; ++i) director->TriggerReloadVO();
+    EXPECT_GT(played("reload1") + played("reload2"), 0);
+    t.world.service<platform::Audio>().clearPlays();
+    play(0, 0);
+    for (int i = 0; i < 30; ++i) director->TriggerReloadVO();
+    EXPECT_EQ(played("reload0"), 30);
+}
+
 // ---- The solo boss ---------------------------------------------------------------------------------
 
 TEST_F(SoloFlow, TheBossCutscenePlaysOncePerInstallationThenTheBossComesAfterOneSecond) {
