@@ -38,12 +38,12 @@ platform::InstanceSlot<GameManagerScript> GameManagerScript::Instance;
 
 namespace {
 
-void activate(const GameManagerScript::Objects& list, int index) {
+void activate(const GameManagerScript::ObjectRefs& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size())) return;
     if (GameObject* o = list[static_cast<size_t>(index)].get()) o->setActive(true);
 }
 
-void show(const GameManagerScript::Object& o, bool on) {
+void show(const GameManagerScript::ObjectRef& o, bool on) {
     if (GameObject* g = o.get()) g->setActive(on);
 }
 
@@ -69,8 +69,8 @@ audio::SoundHandlerScript* GameManagerScript::director() const {
     return audio::SoundHandlerScript::Insatnce.get();
 }
 
-void GameManagerScript::SetAll(const Objects& list, bool on) {
-    for (const Object& o : list) show(o, on);
+void GameManagerScript::SetAll(const ObjectRefs& list, bool on) {
+    for (const ObjectRef& o : list) show(o, on);
 }
 
 bool GameManagerScript::LevelGetsGun(int level) const {

@@ -34,41 +34,41 @@ class SoloModeHandlerScript;
 
 class GameManagerScript : public platform::Behaviour {
 public:
-    using Object = platform::Ref<platform::GameObject>;
-    using Objects = std::vector<Object>;
+    using ObjectRef = platform::Ref<platform::GameObject>;
+    using ObjectRefs = std::vector<ObjectRef>;
 
     static platform::InstanceSlot<GameManagerScript> Instance;
 
-    Object gernadePickAnim;
-    Object HealthKitPickAnim;
+    ObjectRef gernadePickAnim;
+    ObjectRef HealthKitPickAnim;
     platform::Ref<UIManagerScript> uim;
     std::vector<platform::AudioClip> bombDiffuseVo;
     std::vector<std::string> Enemies;      // enemy template names by index; 4 and 5 are the bosses
     std::vector<std::string> ScifiRobots;  // replaces Enemies in robot invasion
     int totalKilledEnemies = 0;
     int totalHeadshot = 0;
-    Object pickUpHolder;
-    Object pickUp;
+    ObjectRef pickUpHolder;
+    ObjectRef pickUp;
     std::vector<int> LevelsToGetGun;  // levels whose completion awards a weapon
-    Object rewardScreen;
-    Object player;
-    Object playerModel;
-    Objects FPSPlayerData;
-    Objects TPSPlayerData;
+    ObjectRef rewardScreen;
+    ObjectRef player;
+    ObjectRef playerModel;
+    ObjectRefs FPSPlayerData;
+    ObjectRefs TPSPlayerData;
     platform::Ref<player::playerrotate> playerRotator;
     int totalInLevelEnemy = 0;
     int totalInLevelBomb = 0;
     int totalBombDiffused = 0;
     platform::Ref<Timer> timerRef;
-    Object timerObj;
-    Object headshot;
+    ObjectRef timerObj;
+    ObjectRef headshot;
     platform::Ref<platform::RichText> desTM;
-    Object btnDesOK;
-    Object soloModeHolder;
-    Objects soloEnvData;  // by map number
-    Object TDMManager;
-    Objects TDMEnvDataHolde;  // by map number
-    Object playerDamageScifi;
+    ObjectRef btnDesOK;
+    ObjectRef soloModeHolder;
+    ObjectRefs soloEnvData;  // by map number
+    ObjectRef TDMManager;
+    ObjectRefs TDMEnvDataHolde;  // by map number
+    ObjectRef playerDamageScifi;
 
 private:
     platform::Ref<audio::SoundHandlerScript> shs;
@@ -80,7 +80,7 @@ private:
 public:
     bool isLastManStanding = false;
     platform::Ref<platform::Text> countdownTxt;
-    Object countDownObj;
+    ObjectRef countDownObj;
 
 private:
     bool firstTime = false;
@@ -89,12 +89,12 @@ private:
     bool boss2 = false;
 
 public:
-    Object weaponMessagePanel;
+    ObjectRef weaponMessagePanel;
     platform::Ref<platform::Text> levelnumber;
     platform::Ref<platform::Text> weaponName;
     std::vector<platform::AudioClip> weaponMessageVoiceOvers;  // 0 "Scar L", 1 "HMG"
     platform::Ref<platform::Text> enemiesCounter;
-    Object bombCounterObj;
+    ObjectRef bombCounterObj;
     platform::Ref<platform::Text> bombCounter;
     bool gameover = true;
 
@@ -157,7 +157,7 @@ private:
 
     UIManagerScript* screens() const;
     audio::SoundHandlerScript* director() const;
-    void SetAll(const Objects& list, bool on);
+    void SetAll(const ObjectRefs& list, bool on);
 
     // The goal was met (kills, and bombs in bomb defusal).
     bool levelGoalMet = false;

@@ -184,7 +184,7 @@ platform::Routine SoloModeHandlerScript::SpawnEnemyWithDelay() {
 void SoloModeHandlerScript::InstantiateEnemy() {
     // The spawning point.
     std::vector<GameObject*> points;
-    for (const Object& p : EnemiesSpawnPoints)
+    for (const ObjectRef& p : EnemiesSpawnPoints)
         if (GameObject* o = p.get()) points.push_back(o);
     platform::Random& random = world().random();
     Transform* at = nullptr;

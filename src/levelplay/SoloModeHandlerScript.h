@@ -22,37 +22,37 @@ class UIManagerScript;
 
 class SoloModeHandlerScript : public platform::Behaviour {
 public:
-    using Object = platform::Ref<platform::GameObject>;
+    using ObjectRef = platform::Ref<platform::GameObject>;
 
     int selectedLevelCount = 0;      // the level this flow works with (1 without a menu holder)
     int enemiesInSelectedLevel = 0;  // the enemy quota
     int bombInSelectedLevel = 0;
     bool isLastManStanding = false;  // survival, set in the scene on the survival instance
     std::string bomb;                // template of the bomb placed at a bomb place
-    Object bombPlantationAnim;
+    ObjectRef bombPlantationAnim;
 
 private:
     platform::Ref<GameManagerScript> GM;
     platform::Ref<progress::MMStatsHolder> msh;
 
 public:
-    Object PSpawnHolder;     // children: the player's start points
-    Object SSpawnHolder;     // children: fallback enemy spawning points
-    Object BombSpawnHolder;  // children: the bomb places
+    ObjectRef PSpawnHolder;     // children: the player's start points
+    ObjectRef SSpawnHolder;     // children: fallback enemy spawning points
+    ObjectRef BombSpawnHolder;  // children: the bomb places
     int aliveEnemies = 0;
     int killedEnemies = 0;
     int onHoldEnemies = 0;   // the part of the quota not yet spawned
-    std::vector<Object> EnemiesSpawnPoints;  // near the player, from the spawning-point detector
+    std::vector<ObjectRef> EnemiesSpawnPoints;  // near the player, from the spawning-point detector
     bool allEnemiesSpawned = false;
     bool slowMotionOn = false;  // the last kill is shown by the bullet camera
-    std::vector<Object> spawnPs;  // the bomb places still free
+    std::vector<ObjectRef> spawnPs;  // the bomb places still free
 
 private:
     platform::Ref<UIManagerScript> UIManager;
     bool isBossActive = false;
 
 public:
-    Object mainCameraReference;
+    ObjectRef mainCameraReference;
 
 private:
     std::vector<platform::Ref<audio::AmbianceSoundPlayer>> ambiances;

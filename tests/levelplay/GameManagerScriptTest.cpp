@@ -161,6 +161,8 @@ TEST_F(LevelStart, BombDefusalCompletesOnKillsAndBombsAndTheClockCannotFailItAft
     EXPECT_FALSE(gm().gameover);
     EXPECT_FALSE(clock().stop) << "the clock goes on showing";
     EXPECT_EQ(L.bombCounter->text, "4/4");
+    gm().TriggerAtBombDiffuseVo();
+    EXPECT_EQ(played("bombDefused"), 1);
 
     // The clock runs out during the victory sequence.
     clock().timeLeft = 0.5f;
@@ -200,7 +202,7 @@ TEST_F(LevelStart, SurvivalLevelTwoHoldsItsClockHiddenUntilTheCountdownEnds) {
 }
 
 TEST_F(LevelStart, SurvivalBringsTheTwoBossesInTurnAfterFourOrdinaryEnemies) {
-    startSurvival(1);
+    startSurvival(2);
     for (int i = 1; i <= 15; ++i) {
         const std::string enemy = gm().GetRandomEnemy();
         SCOPED_TRACE("spawn " + std::to_string(i));

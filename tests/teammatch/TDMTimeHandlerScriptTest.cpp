@@ -1,0 +1,55 @@
+// The match clock: its length by level, its text, and what happens at zero.
+#include <gtest/gtest.h>
+
+#include "platform/testing/TestWorld.h"
+#include "progress/MMStatsHolder.h"
+#include "teammatch/TDMTimeHandlerScript.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::testing::TestWorld;
+using teammatch::TDMTimeHandlerScript;
+
+TEST(TDMTimeHandlerScript, LastsByTheChosenLevel) {
+    struct Case {
+        int level;  // -1: no state holder
+        float seconds;
+    };
+    for (const Case& c : {Case{0, 100}, Case{1, 120}, Case{2, 140}, Case{3, 180}, Case{4, 270}, Case{9, 270}, Case{-1, 600}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        TestWorld t;
+        if (c.level >= 0) t.object("Holder").addComponent<progress::MMStatsHolder>().selectedLevelID = c.level;
+        // The holder is read when the clock is created.
+        GameObject& o = t.object("MatchClock");
+        o.setActive(false);
+        auto& clock = o.addComponent<TDMTimeHandlerScript>();
+        o.setActive(true);
+        EXPECT_EQ(clock.time, c.seconds);
+    }
+}
+
+TEST(TDMTimeHandlerScript, CountsDownInMinutesAndSecondsAndOpensTheCompletionScreenAtZero) {
+    TestWorld t;
+    GameObject& o = t.object("MatchClock");
+    auto& label = o.addComponent<platform::Text>();
+    GameObject& screen = t.object("Completion");
+    screen.setActive(false);
+    TDMTimeHandlerScript* clock = nullptr;
+    t.build([&] {
+        clock = &o.addComponent<TDMTimeHandlerScript>();
+        clock->timerText = &label;
+        clock->TDMCompletaionScreen = &screen;
+    });
+    EXPECT_EQ(label.text, "");
+    clock->time = 99.5f + 1.0f / 60.0f;
+    t.frame();
+    EXPECT_EQ(label.text, "01:39");
+    clock->time = 0.5f;
+    t.seconds(0.55);
+    EXPECT_TRUE(clock->timesUp);
+    EXPECT_TRUE(screen.activeSelf());
+    EXPECT_EQ(label.text, "00:00");
+}
+
+}  // namespace
