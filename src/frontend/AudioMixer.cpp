@@ -34,7 +34,7 @@ VoiceId AudioMixer::play(std::string_view clipName, float lengthSeconds, float v
     }
     VoiceId id = next_++;
     if (next_ == 0) next_ = 1;
-    voices_.push_back({id, std::move(wave), 0.0, static_cast<double>(lengthSeconds) * kSampleRate,
+    voices_.push_back({id, std::move(wave), 0.0, std::round(static_cast<double>(lengthSeconds) * kSampleRate),
                        clampVolume(volume), clampPitch(pitch), loop});
     return id;
 }
