@@ -22,6 +22,7 @@ public:
     void add(const Times& t);
     Times average() const;         // over the last kWindow frames
     Times runAverage() const;      // over every frame so far
+    Times total() const { return total_; }
     int64_t frames() const { return frames_; }
     // "frame 16.6 ms | game 0.4 ms | draw 3.1 ms"
     static std::string format(const Times& t);

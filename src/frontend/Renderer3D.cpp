@@ -67,9 +67,15 @@ void main() {
 }
 )";
 
-int meshKey(Shape shape, float ratio) {
-    return static_cast<int>(shape) * 1000 + (shape == Shape::Capsule ? static_cast<int>(std::lround(ratio * 10.0f)) : 0);
+int meshKey(Shape shape, float ratio, int segments) {
+    int tenths = shape == Shape::Capsule ? static_cast<int>(std::lround(ratio * 10.0f)) : 0;
+    return static_cast<int>(shape) * 100000 + tenths * 100 + segments;
 }
+
+bool isRound(Shape s) { return s == Shape::Sphere || s == Shape::Capsule || s == Shape::Cylinder; }
+
+// Segments around a round shape for its size on screen: small ones need few triangles.
+int segmentsFor(float pixelRadius) { return pixelRadius >= 48.0f ? 24 : pixelRadius >= 12.0f ? 12 : 8; }
 
 // The six planes of the view, from the view-projection matrix (a, b, c, d with the normal inwards).
 struct Frustum {
@@ -122,18 +128,18 @@ void Renderer3D::shutdown() {
     program_ = 0;
 }
 
-size_t Renderer3D::meshFor(Shape shape, Vec3 size) {
-    float ratio = shape == Shape::Capsule ? capsuleRatioBucket(size) : 1.0f;
-    int key = meshKey(shape, ratio);
+size_t Renderer3D::meshFor(Shape shape, float ratio, int segments) {
+    if (!isRound(shape)) segments = 0;
+    int key = meshKey(shape, ratio, segments);
     if (auto it = meshByKey_.find(key); it != meshByKey_.end()) return it->second;
 
     MeshData data;
     switch (shape) {
         case Shape::Box: data = makeBox(); break;
-        case Shape::Sphere: data = makeSphere(); break;
-        case Shape::Capsule: data = makeCapsule(ratio); break;
+        case Shape::Sphere: data = makeSphere(segments, std::max(6, segments * 2 / 3 + (segments * 2 / 3) % 2)); break;
+        case Shape::Capsule: data = makeCapsule(ratio, segments, std::max(3, segments / 3)); break;
         case Shape::Plane: data = makePlane(); break;
-        case Shape::Cylinder: data = makeCylinder(); break;
+        case Shape::Cylinder: data = makeCylinder(segments); break;
     }
     Mesh m;
     m.heightRatio = ratio;
@@ -221,14 +227,16 @@ Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size
                          camera->nearClip, camera->farClip) *
         viewMatrix(eyePosition, eye.rotation());
     const Frustum frustum(viewProjection);
+    // Screen pixels covered by one unit at one unit's distance, up the view.
+    const float pixelsPerUnitAtOne =
+        0.5f * static_cast<float>(size.y) / std::tan(0.5f * glm::radians(std::clamp(camera->fieldOfView, 1.0f, 179.0f)));
 
     // Gather this frame's shapes by mesh.
     for (auto& list : opaque_) list.clear();
     transparent_.clear();
     for (const platform::ShapeRenderer* r : world.findObjectsOfType<platform::ShapeRenderer>()) {
         if (!r->enabled()) continue;
-        size_t mesh = meshFor(r->shape, r->size);
-        const float ratio = meshes_[mesh].heightRatio;
+        const float ratio = r->shape == Shape::Capsule ? capsuleRatioBucket(r->size) : 1.0f;
         Vec3 scale = r->shape == Shape::Capsule ? Vec3(r->size.x, r->size.x, r->size.z)
                      : r->shape == Shape::Plane ? Vec3(r->size.x, 1.0f, r->size.z)
                                                 : r->size;
@@ -241,12 +249,15 @@ Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size
             ++stats.culled;
             continue;
         }
+        const float distance = glm::length(centre - eyePosition);
+        const float pixelRadius = radius / std::max(distance, camera->nearClip) * pixelsPerUnitAtOne;
+        size_t mesh = meshFor(r->shape, ratio, segmentsFor(pixelRadius));
         ++stats.objects;
         Instance in;
         std::memcpy(in.data, glm::value_ptr(model), 16 * sizeof(float));
         std::memcpy(in.data + 16, glm::value_ptr(r->color), 4 * sizeof(float));
         if (r->color.w < 0.999f)
-            transparent_.push_back({glm::length(centre - eyePosition), mesh, in});
+            transparent_.push_back({distance, mesh, in});
         else
             opaque_[mesh].push_back(in);
     }

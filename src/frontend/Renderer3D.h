@@ -1,7 +1,8 @@
 // The 3D pass: every active scene object with an enabled shape renderer, drawn through the scene's
 // main camera with one directional light and a sky/ground ambient. Each shape's mesh is built once;
 // a frame draws each mesh once for all its objects (instanced, on a 3.3 context) or once per object
-// with no other state change (on 2.1). Transparent colours are drawn last, far to near.
+// with no other state change (on 2.1). Round shapes get fewer triangles the smaller they are on
+// screen. Transparent colours are drawn last, far to near.
 #pragma once
 
 #include <map>
@@ -52,7 +53,7 @@ private:
         size_t mesh;
         Instance instance;
     };
-    size_t meshFor(platform::Shape shape, platform::Vec3 size);
+    size_t meshFor(platform::Shape shape, float capsuleRatio, int segments);
     void bindMesh(const Mesh& m);
     void setVertexAttributes(const Mesh& m);
     void drawBatch(const Mesh& m, const Instance* instances, size_t count, Stats& stats);

@@ -19,7 +19,8 @@ struct MeshData {
 };
 
 // Box and sphere: one unit across. Plane: one unit square in x and z, facing +y.
-// Cylinder: one unit across and one unit high. Capsule: one unit across and
+// Cylinder: one unit across and one unit high. A sphere needs an even number of rings to reach its
+// full width at the equator. Capsule: one unit across and
 // `heightOverDiameter` units high (at least 1, then it is a sphere), caps included.
 MeshData makeBox();
 MeshData makeSphere(int segments = 24, int rings = 16);

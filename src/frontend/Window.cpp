@@ -42,14 +42,25 @@ bool Window::tryOpen(const WindowSettings& s, GlProfile profile, std::string& er
     return true;
 }
 
-bool Window::open(const WindowSettings& settings, std::string& error) {
-    close();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+namespace {
+// SDL's video and controllers start with the first window and stay up until the process ends:
+// shutting them down unloads the X11 and OpenGL libraries, and what those keep allocated would
+// then read as leaks of unknown code.
+bool startVideo(std::string& error) {
+    static bool started = false;
+    if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("cannot start the display (is DISPLAY set? under CI run through xvfb-run): ") +
                 SDL_GetError();
         return false;
     }
-    sdlStarted_ = true;
+    started = true;
+    return true;
+}
+}  // namespace
+
+bool Window::open(const WindowSettings& settings, std::string& error) {
+    close();
+    if (!startVideo(error)) return false;
     // A touch gives finger events only; its synthetic mouse events are filtered out as well.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     std::string coreError;
@@ -75,8 +86,6 @@ void Window::close() {
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
-    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
-    sdlStarted_ = false;
     captured_ = false;
 }
 

@@ -54,7 +54,6 @@ private:
     GlProfile profile_ = GlProfile::Core33;
     std::string description_;
     bool captured_ = false;
-    bool sdlStarted_ = false;
 };
 
 }  // namespace frontend

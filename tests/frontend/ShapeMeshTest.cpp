@@ -25,6 +25,9 @@ TEST(ShapeMeshTest, EachShapeHasItsSizeAndOutwardTriangles) {
         {"cylinder", [] { return makeCylinder(); }, Vec3(1.0f)},
         {"capsule 2:1", [] { return makeCapsule(2.0f); }, Vec3(1.0f, 2.0f, 1.0f)},
         {"capsule shorter than wide is a sphere", [] { return makeCapsule(0.5f); }, Vec3(1.0f)},
+        {"coarse sphere", [] { return makeSphere(8, 6); }, Vec3(1.0f, 1.0f, 1.0f)},
+        {"coarse capsule", [] { return makeCapsule(3.0f, 8, 3); }, Vec3(1.0f, 3.0f, 1.0f)},
+        {"coarse cylinder", [] { return makeCylinder(8); }, Vec3(1.0f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

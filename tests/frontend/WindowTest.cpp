@@ -18,10 +18,10 @@
 #include "platform/ShapeRenderer.h"
 #include "platform/testing/TestWorld.h"
 
-// The OpenGL driver (Mesa's llvmpipe) and SDL keep some allocations until the process ends.
+// Under the sanitizer: D-Bus (which SDL talks to) keeps a buffer until the process ends, and so may
+// the OpenGL driver (Mesa's llvmpipe) and X11; none of that is ours.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libGLX_mesa\nleak:libgallium\nleak:swrast_dri\nleak:libLLVM\nleak:libSDL2\nleak:libX11\n"
-           "leak:libxcb\nleak:libGL\nleak:libdrm\nleak:libglapi\n";
+    return "leak:libdbus-1\nleak:libGLX_mesa\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\nleak:libX11\nleak:libxcb\n";
 }
 
 using namespace platform;
