@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "frontend/Gl.h"
+
 namespace frontend {
 
 namespace {
@@ -97,7 +99,7 @@ void Canvas2D::end() {
     glDisable(GL_BLEND);
 }
 
-void Canvas2D::quad(GLuint texture, Rect2D r, Vec2 uv0, Vec2 uv1, Vec4 c) {
+void Canvas2D::quad(unsigned texture, Rect2D r, Vec2 uv0, Vec2 uv1, Vec4 c) {
     if (r.size.x <= 0.0f || r.size.y <= 0.0f || c.w <= 0.0f) return;
     if (texture != batchTexture_) {
         flush();
@@ -118,7 +120,7 @@ void Canvas2D::image(TextureId texture, Rect2D r, Vec4 tint, Vec2 uvTopLeft, Vec
     quad(it != textures_.end() ? it->second : white_, r, uvTopLeft, uvBottomRight, tint);
 }
 
-GLuint Canvas2D::atlasTexture(const Font::Atlas& atlas) {
+unsigned Canvas2D::atlasTexture(const Font::Atlas& atlas) {
     if (auto it = atlases_.find(atlas.id); it != atlases_.end()) return it->second;
     std::vector<uint8_t> rgba(atlas.coverage.size() * 4, 255);
     for (size_t i = 0; i < atlas.coverage.size(); ++i) rgba[4 * i + 3] = atlas.coverage[i];

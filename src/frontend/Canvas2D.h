@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frontend/Font.h"
-#include "frontend/Gl.h"
+#include "frontend/GlProfile.h"
 
 namespace frontend {
 
@@ -57,20 +57,20 @@ private:
         float x, y, u, v;
         uint8_t r, g, b, a;
     };
-    void quad(GLuint texture, Rect2D r, Vec2 uvTopLeft, Vec2 uvBottomRight, Vec4 color);
+    void quad(unsigned texture, Rect2D r, Vec2 uvTopLeft, Vec2 uvBottomRight, Vec4 color);
     void flush();
-    GLuint atlasTexture(const Font::Atlas& atlas);
+    unsigned atlasTexture(const Font::Atlas& atlas);
 
     GlProfile profile_ = GlProfile::Core33;
     Font* font_ = nullptr;
-    GLuint program_ = 0, vao_ = 0, buffer_ = 0, white_ = 0;
-    GLint uScreen_ = -1, uTexture_ = -1;
+    unsigned program_ = 0, vao_ = 0, buffer_ = 0, white_ = 0;  // OpenGL names
+    int uScreen_ = -1, uTexture_ = -1;
     Vec2 size_{0.0f};
     std::vector<Vertex> vertices_;
-    GLuint batchTexture_ = 0;
+    unsigned batchTexture_ = 0;
     int drawCalls_ = 0;
-    std::unordered_map<TextureId, GLuint> textures_;
-    std::unordered_map<uint64_t, GLuint> atlases_;
+    std::unordered_map<TextureId, unsigned> textures_;
+    std::unordered_map<uint64_t, unsigned> atlases_;
     TextureId nextTexture_ = 1;
     std::vector<GlyphQuad> glyphs_;
 };

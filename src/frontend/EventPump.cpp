@@ -75,6 +75,18 @@ EventPump::~EventPump() {
     for (void* c : controllers_) SDL_GameControllerClose(static_cast<SDL_GameController*>(c));
 }
 
+void EventPump::post(SystemEvent kind) {
+    SDL_Event e{};
+    if (kind == SystemEvent::Close) {
+        e.type = SDL_QUIT;
+    } else {
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = window_.handle() ? SDL_GetWindowID(window_.handle()) : 0;
+        e.window.event = kind == SystemEvent::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+    }
+    SDL_PushEvent(&e);
+}
+
 WindowEvents EventPump::poll() {
     WindowEvents out;
     const glm::ivec2 drawable = window_.drawableSize(), windowSize = window_.windowSize();

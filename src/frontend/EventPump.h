@@ -18,6 +18,9 @@ struct WindowEvents {
     bool toggleMouseCapture = false;  // Esc
 };
 
+// Events from the system that tests and the automation driver can post as if it had sent them.
+enum class SystemEvent { FocusLost, FocusGained, Close };
+
 class EventPump {
 public:
     EventPump(Window& window, InputMapper& mapper) : window_(window), mapper_(mapper) {}
@@ -27,6 +30,8 @@ public:
 
     // Takes every waiting event.
     WindowEvents poll();
+    // Queues a system event for the next poll.
+    void post(SystemEvent e);
 
 private:
     Window& window_;

@@ -1,5 +1,5 @@
-// OpenGL for the front end's own sources: the headers (functions come straight from libGL, no
-// loader) and shader building for the two context kinds the window can get.
+// OpenGL for the front end's own sources (never included by a header): the headers (functions come
+// straight from libGL, no loader) and shader building for the two context kinds the window can get.
 #pragma once
 
 #include <GL/gl.h>
@@ -9,12 +9,9 @@
 #include <string>
 #include <utility>
 
-namespace frontend {
+#include "frontend/GlProfile.h"
 
-// An OpenGL 3.3 core context (instanced drawing, GLSL 330) or the 2.1 fallback (GLSL 120).
-enum class GlProfile { Core33, Legacy21 };
-
-namespace gl {
+namespace frontend::gl {
 
 // Builds a program from shader bodies written with these words, defined for either profile:
 // ATTR (a vertex input), VARY (a value passed to the fragment stage), TEX (sampling a 2D texture),
@@ -26,5 +23,4 @@ GLuint buildProgram(GlProfile profile, const char* vertexBody, const char* fragm
 // The first OpenGL error since the last call, as text, or empty.
 std::string takeError();
 
-}  // namespace gl
-}  // namespace frontend
+}  // namespace frontend::gl

@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "frontend/CameraMath.h"
+#include "frontend/Gl.h"
 #include "frontend/ShapeMesh.h"
 #include "platform/Camera.h"
 #include "platform/ShapeRenderer.h"
@@ -143,7 +144,7 @@ size_t Renderer3D::meshFor(Shape shape, float ratio, int segments) {
     }
     Mesh m;
     m.heightRatio = ratio;
-    m.indexCount = static_cast<GLsizei>(data.indices.size());
+    m.indexCount = static_cast<int>(data.indices.size());
     glGenBuffers(1, &m.vertices);
     glGenBuffers(1, &m.indices);
     if (profile_ == GlProfile::Core33) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Gl.h"
+#include "frontend/GlProfile.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/World.h"
 
@@ -41,8 +41,8 @@ public:
 
 private:
     struct Mesh {
-        GLuint vao = 0, vertices = 0, indices = 0;
-        GLsizei indexCount = 0;
+        unsigned vao = 0, vertices = 0, indices = 0;  // OpenGL names
+        int indexCount = 0;
         float heightRatio = 1.0f;  // a capsule's height over its diameter; 1 for the others
     };
     struct Instance {
@@ -59,8 +59,8 @@ private:
     void drawBatch(const Mesh& m, const Instance* instances, size_t count, Stats& stats);
 
     GlProfile profile_ = GlProfile::Core33;
-    GLuint program_ = 0, instanceBuffer_ = 0;
-    GLint uViewProjection_ = -1, uLightDirection_ = -1, uModel_ = -1, uColor_ = -1;
+    unsigned program_ = 0, instanceBuffer_ = 0;
+    int uViewProjection_ = -1, uLightDirection_ = -1, uModel_ = -1, uColor_ = -1;
     std::vector<Mesh> meshes_;
     std::map<int, size_t> meshByKey_;
     std::vector<std::vector<Instance>> opaque_;  // per mesh, kept between frames for their capacity

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "frontend/Gl.h"
+
 namespace frontend {
 
 Window::~Window() { close(); }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frontend/Gl.h"
+#include "frontend/GlProfile.h"
 #include "platform/Transform.h"
 
 struct SDL_Window;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "frontend/EventPump.h"
+#include "frontend/Gl.h"
 #include "frontend/Screenshot.h"
 
 namespace frontend {
@@ -109,6 +109,10 @@ bool WindowRunner::frame() {
     }
     window_.swap();
     return config_.maxFrames <= 0 || frames_ < config_.maxFrames;
+}
+
+void WindowRunner::post(SystemEvent e) {
+    if (events_) events_->post(e);
 }
 
 bool WindowRunner::run(std::string& error) {

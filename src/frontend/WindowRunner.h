@@ -10,6 +10,7 @@
 
 #include "frontend/AudioOutput.h"
 #include "frontend/Canvas2D.h"
+#include "frontend/EventPump.h"
 #include "frontend/FrameStats.h"
 #include "frontend/Font.h"
 #include "frontend/InputMapper.h"
@@ -19,7 +20,6 @@
 
 namespace frontend {
 
-class EventPump;
 
 // A 2D pass drawn over the scene each frame, in the order given (the widgets are one).
 using OverlayPass = std::function<void(Canvas2D&, platform::World&)>;
@@ -77,6 +77,8 @@ public:
     InputMapper& input() { return mapper_; }
     AudioOutput& audio() { return audio_; }
     Canvas2D& canvas() { return canvas_; }
+    // Posts a system event for the next frame (tests, the automation driver); needs an open window.
+    void post(SystemEvent e);
 
 private:
     void focusLost();

@@ -206,6 +206,7 @@ TEST(WindowRunTest, WithoutACameraTheOverlayIsStillDrawnAndAQuitRequestEndsTheRu
     EXPECT_FALSE(runner.lastDraw().camera);
 
     config.quitRequested = nullptr;
+    config.showFrameStats = true;
     config.screenshotPath = shotPath("nocamera");
     config.screenshotAfterFrames = 2;
     frontend::WindowRunner shot(tw.world, config);
@@ -215,6 +216,47 @@ TEST(WindowRunTest, WithoutACameraTheOverlayIsStillDrawnAndAQuitRequestEndsTheRu
     std::filesystem::remove(config.screenshotPath);
     EXPECT_TRUE(near(img.at(img.width - 5, 5), frontend::Renderer3D::kNoCameraColor));
     EXPECT_TRUE(near(atCanvas(img, 30, 30), {0, 1, 1, 1}, 2));
+    // The frame-time counter in the top-left corner: a dark panel with light text.
+    int dark = 0, light = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 300; ++x) {
+            glm::u8vec3 p = img.at(x, y);
+            dark += p.x < 40 && p.y < 40 && p.z < 40;
+            light += p.x > 180 && p.y > 200;
+        }
+    EXPECT_GT(dark, 1000);
+    EXPECT_GT(light, 100);
+}
+
+TEST(WindowRunTest, LosingFocusLetsGoAndPausesAndClosingTheWindowEndsTheRun) {
+    WINDOW_TEST_START();
+    platform::testing::TestWorld tw;
+    frontend::WindowConfig config;
+    config.window.width = 320;
+    config.window.height = 240;
+    int flushed = 0;
+    config.onFocusLost = [&] { ++flushed; };
+    frontend::WindowRunner runner(tw.world, config);
+    std::string error;
+    ASSERT_TRUE(runner.open(error)) << error;
+    tw.time().setTimeScale(0.5f);
+    runner.input().key(frontend::Key::Space, true);
+    ASSERT_TRUE(runner.frame());
+    EXPECT_TRUE(tw.input().getButton(InputGroup::Device, "Jump"));
+
+    runner.post(frontend::SystemEvent::FocusLost);
+    ASSERT_TRUE(runner.frame());
+    EXPECT_EQ(flushed, 1);
+    EXPECT_EQ(tw.time().timeScale(), Time::kPauseScale);
+    EXPECT_FALSE(tw.input().getButton(InputGroup::Device, "Jump"));
+    EXPECT_FALSE(runner.window().mouseCaptured());
+
+    runner.post(frontend::SystemEvent::FocusGained);
+    ASSERT_TRUE(runner.frame());
+    EXPECT_EQ(tw.time().timeScale(), 0.5f);
+
+    runner.post(frontend::SystemEvent::Close);
+    EXPECT_FALSE(runner.frame());
 }
 
 }  // namespace
