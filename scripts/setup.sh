@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev libsqlite3-dev libbullet-dev librecast-dev
   libsdl2-dev libgl-dev xvfb xauth libgl1-mesa-dri
+  libstb-dev fonts-dejavu-core
 )
 
 missing=()

@@ -1,0 +1,124 @@
+// Running the game in a window.
+#include "app/WindowMain.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "scenes/SceneCatalog.h"
+
+namespace app {
+
+namespace {
+
+bool parseInt(const std::string& s, int64_t& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    int64_t a = 0, b = 0;
+    if (x == std::string::npos || !parseInt(s.substr(0, x), a) || !parseInt(s.substr(x + 1), b)) return false;
+    if (a < 64 || b < 64 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+std::string windowUsage() {
+    return "  --windowed WxH           open a window of W by H (default 1280x720)\n"
+           "  --fullscreen             fill the screen\n"
+           "  --screenshot PATH        write the frame drawn after --screenshot-frame frames as a PNG, then exit\n"
+           "  --screenshot-frame N     the frame the screenshot is taken of (default 10)\n"
+           "  --window-frames N        close the window after N frames\n"
+           "  --frame-stats            show the frame-time counter from the start (F3 toggles it)\n"
+           "  --gl21                   use an OpenGL 2.1 context\n";
+}
+
+bool takeWindowFlags(std::vector<std::string>& args, WindowOptions& o, std::string& error) {
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        int64_t n = 0;
+        if (a == "--windowed") {
+            if (!value(v) || !parseSize(v, o.width, o.height)) {
+                error = "--windowed needs a size like 1280x720 (64 to 16384 each way)";
+                return false;
+            }
+            o.fullscreen = false;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--gl21") {
+            o.legacyGl = true;
+        } else if (a == "--frame-stats") {
+            o.frameStats = true;
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) {
+                error = "--screenshot needs the path of the PNG to write";
+                return false;
+            }
+            o.screenshotPath = v;
+        } else if (a == "--screenshot-frame") {
+            if (!value(v) || !parseInt(v, n) || n < 1 || n > 1000000) {
+                error = "--screenshot-frame needs a whole number of frames, 1 or more";
+                return false;
+            }
+            o.screenshotFrame = static_cast<int>(n);
+        } else if (a == "--window-frames") {
+            if (!value(v) || !parseInt(v, n) || n < 1) {
+                error = "--window-frames needs a whole number of frames, 1 or more";
+                return false;
+            }
+            o.frames = n;
+        } else {
+            rest.push_back(a);
+        }
+    }
+    args = std::move(rest);
+    return true;
+}
+
+int runWindow(platform::World& world, const WindowOptions& options) {
+    std::string scene = options.scene.empty() ? scenes::defaultScene() : options.scene;
+    if (!world.hasScene(scene)) {
+        std::string names;
+        for (auto& n : world.sceneNames()) names += " " + n;
+        std::fprintf(stderr, "breachpoint: no scene named '%s'. Scenes:%s\n", scene.c_str(), names.c_str());
+        return 2;
+    }
+    frontend::WindowConfig config;
+    config.window.width = options.width;
+    config.window.height = options.height;
+    config.window.fullscreen = options.fullscreen;
+    config.window.legacyGl = options.legacyGl;
+    config.showFrameStats = options.frameStats;
+    config.maxFrames = options.frames;
+    config.screenshotPath = options.screenshotPath;
+    config.screenshotAfterFrames = options.screenshotFrame;
+    config.overlays = options.overlays;
+    config.onFocusLost = options.onFocusLost;
+    config.quitRequested = options.quitRequested;
+
+    world.loadScene(scene);
+    frontend::WindowRunner runner(world, std::move(config));
+    std::string error;
+    bool ok = runner.run(error);
+    if (!ok) {
+        std::fprintf(stderr, "breachpoint: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("window: scene %s, %lld frames, average %s\n", world.activeSceneName().c_str(),
+                static_cast<long long>(runner.framesDrawn()),
+                frontend::FrameStats::format(runner.stats().runAverage()).c_str());
+    return 0;
+}
+
+}  // namespace app

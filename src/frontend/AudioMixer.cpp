@@ -1,0 +1,111 @@
+// The window's sound mixer.
+#include "frontend/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace frontend {
+
+namespace {
+float clampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float clampPitch(float p) { return std::isfinite(p) ? std::clamp(p, 0.1f, 3.0f) : 1.0f; }
+}  // namespace
+
+std::shared_ptr<const std::vector<float>> AudioMixer::waveFor(std::string_view clip, float lengthSeconds) {
+    std::lock_guard lock(wavesMutex_);
+    std::string key(clip);
+    key += '|';
+    key += std::to_string(Synth::sampleCount(lengthSeconds));
+    auto it = waves_.find(key);
+    if (it != waves_.end()) return it->second;
+    auto wave = std::make_shared<const std::vector<float>>(Synth::render(clip, lengthSeconds));
+    waves_.emplace(std::move(key), wave);
+    return wave;
+}
+
+VoiceId AudioMixer::play(std::string_view clipName, float lengthSeconds, float volume, float pitch, bool loop) {
+    if (!(lengthSeconds > 0.0f) || !std::isfinite(lengthSeconds)) return 0;
+    auto wave = waveFor(clipName, lengthSeconds);  // rendered before the device's lock is taken
+    if (wave->empty()) return 0;
+    std::lock_guard lock(mutex_);
+    if (voices_.size() >= kMaxVoices) {
+        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
+        voices_.erase(oldest != voices_.end() ? oldest : voices_.begin());
+    }
+    VoiceId id = next_++;
+    if (next_ == 0) next_ = 1;
+    voices_.push_back({id, std::move(wave), 0.0, std::round(static_cast<double>(lengthSeconds) * kSampleRate),
+                       clampVolume(volume), clampPitch(pitch), loop});
+    return id;
+}
+
+void AudioMixer::stop(VoiceId voice) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(voices_, [&](const Voice& v) { return v.id == voice; });
+}
+
+void AudioMixer::stopAll() {
+    std::lock_guard lock(mutex_);
+    voices_.clear();
+}
+
+bool AudioMixer::isPlaying(VoiceId voice) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
+}
+
+void AudioMixer::setVolume(VoiceId voice, float volume) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_)
+        if (v.id == voice) v.volume = clampVolume(volume);
+}
+
+void AudioMixer::setPitch(VoiceId voice, float pitch) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_)
+        if (v.id == voice) v.pitch = clampPitch(pitch);
+}
+
+void AudioMixer::setMuted(bool muted) {
+    std::lock_guard lock(mutex_);
+    muted_ = muted;
+}
+
+bool AudioMixer::muted() const {
+    std::lock_guard lock(mutex_);
+    return muted_;
+}
+
+size_t AudioMixer::voiceCount() const {
+    std::lock_guard lock(mutex_);
+    return voices_.size();
+}
+
+void AudioMixer::mix(float* out, int frames) {
+    std::fill(out, out + 2 * std::max(frames, 0), 0.0f);
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+        const std::vector<float>& w = *v.wave;
+        const size_t size = w.size();
+        for (int f = 0; f < frames; ++f) {
+            if (v.position >= v.clipLength) {
+                if (!v.loop) break;
+                v.position = std::fmod(v.position, v.clipLength);
+            }
+            // Clips longer than the rendered waveform repeat it.
+            double p = std::fmod(v.position, static_cast<double>(size));
+            size_t i = static_cast<size_t>(p);
+            float frac = static_cast<float>(p - static_cast<double>(i));
+            float s = w[i] + (w[(i + 1) % size] - w[i]) * frac;
+            if (!muted_) {
+                out[2 * f] += s * v.volume;
+                out[2 * f + 1] += s * v.volume;
+            }
+            v.position += v.pitch;
+        }
+    }
+    std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position >= v.clipLength; });
+    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace frontend

@@ -1,0 +1,42 @@
+// The window's events: SDL's keyboard, mouse, finger and controller events handed to the input
+// mapper (synthetic mouse events made from touches are dropped, so a touch counts once), and what
+// the window runner itself acts on (close, focus, F3, Esc).
+#pragma once
+
+#include <vector>
+
+#include "frontend/InputMapper.h"
+#include "frontend/Window.h"
+
+namespace frontend {
+
+struct WindowEvents {
+    bool quit = false;
+    bool focusLost = false;
+    bool focusGained = false;
+    bool toggleFrameStats = false;  // F3
+    bool toggleMouseCapture = false;  // Esc
+};
+
+// Events from the system that tests and the automation driver can post as if it had sent them.
+enum class SystemEvent { FocusLost, FocusGained, Close };
+
+class EventPump {
+public:
+    EventPump(Window& window, InputMapper& mapper) : window_(window), mapper_(mapper) {}
+    ~EventPump();
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
+
+    // Takes every waiting event.
+    WindowEvents poll();
+    // Queues a system event for the next poll.
+    void post(SystemEvent e);
+
+private:
+    Window& window_;
+    InputMapper& mapper_;
+    std::vector<void*> controllers_;  // open game controllers
+};
+
+}  // namespace frontend

@@ -1,0 +1,301 @@
+// The 3D pass.
+#include "frontend/Renderer3D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "frontend/CameraMath.h"
+#include "frontend/Gl.h"
+#include "frontend/ShapeMesh.h"
+#include "platform/Camera.h"
+#include "platform/ShapeRenderer.h"
+
+namespace frontend {
+
+using platform::Mat4;
+using platform::Shape;
+using platform::Vec3;
+using platform::Vec4;
+
+namespace {
+
+// Attribute locations, in the order the program binds them.
+enum : GLuint { kPosition, kNormal, kModel0, kModel1, kModel2, kModel3, kColor };
+
+const char* kVertexShader = R"(
+ATTR vec3 aPosition;
+ATTR vec3 aNormal;
+#ifdef CORE33
+ATTR vec4 aModel0;
+ATTR vec4 aModel1;
+ATTR vec4 aModel2;
+ATTR vec4 aModel3;
+ATTR vec4 aColor;
+#else
+uniform mat4 uModel;
+uniform vec4 uColor;
+#endif
+uniform mat4 uViewProjection;
+VARY vec3 vNormal;
+VARY vec4 vColor;
+void main() {
+#ifdef CORE33
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vColor = aColor;
+#else
+    mat4 model = uModel;
+    vColor = uColor;
+#endif
+    // For a rotation and scale, the inverse transpose is the matrix itself over the squared scales.
+    mat3 m = mat3(model[0].xyz, model[1].xyz, model[2].xyz);
+    vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
+    vNormal = m * (aNormal / scale2);
+    gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
+}
+)";
+
+const char* kFragmentShader = R"(
+VARY vec3 vNormal;
+VARY vec4 vColor;
+uniform vec3 uLightDirection;
+void main() {
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, uLightDirection), 0.0);
+    vec3 ambient = mix(vec3(0.30, 0.29, 0.27), vec3(0.42, 0.45, 0.50), 0.5 + 0.5 * n.y);
+    FRAG = vec4(vColor.rgb * (ambient + 0.65 * diffuse), vColor.a);
+}
+)";
+
+int meshKey(Shape shape, float ratio, int segments) {
+    int tenths = shape == Shape::Capsule ? static_cast<int>(std::lround(ratio * 10.0f)) : 0;
+    return static_cast<int>(shape) * 100000 + tenths * 100 + segments;
+}
+
+bool isRound(Shape s) { return s == Shape::Sphere || s == Shape::Capsule || s == Shape::Cylinder; }
+
+// Segments around a round shape for its size on screen: small ones need few triangles.
+int segmentsFor(float pixelRadius) { return pixelRadius >= 48.0f ? 24 : pixelRadius >= 12.0f ? 12 : 8; }
+
+// The six planes of the view, from the view-projection matrix (a, b, c, d with the normal inwards).
+struct Frustum {
+    Vec4 planes[6];
+    explicit Frustum(const Mat4& m) {
+        Mat4 t = glm::transpose(m);
+        Vec4 rows[4] = {t[0], t[1], t[2], t[3]};
+        for (int i = 0; i < 3; ++i) {
+            planes[2 * i] = rows[3] + rows[i];
+            planes[2 * i + 1] = rows[3] - rows[i];
+        }
+        for (Vec4& p : planes) p /= glm::length(Vec3(p));
+    }
+    bool sphereOutside(Vec3 c, float r) const {
+        for (const Vec4& p : planes)
+            if (glm::dot(Vec3(p), c) + p.w < -r) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+Renderer3D::~Renderer3D() { shutdown(); }
+
+bool Renderer3D::init(GlProfile profile, std::string& error) {
+    profile_ = profile;
+    program_ = gl::buildProgram(profile, kVertexShader, kFragmentShader,
+                                {"aPosition", "aNormal", "aModel0", "aModel1", "aModel2", "aModel3", "aColor"}, error);
+    if (!program_) return false;
+    uViewProjection_ = glGetUniformLocation(program_, "uViewProjection");
+    uLightDirection_ = glGetUniformLocation(program_, "uLightDirection");
+    uModel_ = glGetUniformLocation(program_, "uModel");
+    uColor_ = glGetUniformLocation(program_, "uColor");
+    if (profile_ == GlProfile::Core33) glGenBuffers(1, &instanceBuffer_);
+    return true;
+}
+
+void Renderer3D::shutdown() {
+    for (Mesh& m : meshes_) {
+        if (m.vao) glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
+    }
+    meshes_.clear();
+    meshByKey_.clear();
+    opaque_.clear();
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    instanceBuffer_ = 0;
+    if (program_) glDeleteProgram(program_);
+    program_ = 0;
+}
+
+size_t Renderer3D::meshFor(Shape shape, float ratio, int segments) {
+    if (!isRound(shape)) segments = 0;
+    int key = meshKey(shape, ratio, segments);
+    if (auto it = meshByKey_.find(key); it != meshByKey_.end()) return it->second;
+
+    MeshData data;
+    switch (shape) {
+        case Shape::Box: data = makeBox(); break;
+        case Shape::Sphere: data = makeSphere(segments, std::max(6, segments * 2 / 3 + (segments * 2 / 3) % 2)); break;
+        case Shape::Capsule: data = makeCapsule(ratio, segments, std::max(3, segments / 3)); break;
+        case Shape::Plane: data = makePlane(); break;
+        case Shape::Cylinder: data = makeCylinder(segments); break;
+    }
+    Mesh m;
+    m.heightRatio = ratio;
+    m.indexCount = static_cast<int>(data.indices.size());
+    glGenBuffers(1, &m.vertices);
+    glGenBuffers(1, &m.indices);
+    if (profile_ == GlProfile::Core33) {
+        glGenVertexArrays(1, &m.vao);
+        glBindVertexArray(m.vao);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshData::Vertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    if (profile_ == GlProfile::Core33) {
+        // The mesh's own attributes, then the per-object ones from the shared instance buffer.
+        setVertexAttributes(m);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        for (GLuint i = 0; i < 5; ++i) {
+            glEnableVertexAttribArray(kModel0 + i);
+            glVertexAttribPointer(kModel0 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<const void*>(static_cast<uintptr_t>(i * 4 * sizeof(float))));
+            glVertexAttribDivisor(kModel0 + i, 1);
+        }
+        glBindVertexArray(0);
+    }
+    meshes_.push_back(m);
+    opaque_.emplace_back();
+    meshByKey_[key] = meshes_.size() - 1;
+    return meshes_.size() - 1;
+}
+
+void Renderer3D::bindMesh(const Mesh& m) {
+    if (m.vao)
+        glBindVertexArray(m.vao);
+    else
+        setVertexAttributes(m);
+}
+
+void Renderer3D::setVertexAttributes(const Mesh& m) {
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshData::Vertex), nullptr);
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshData::Vertex),
+                          reinterpret_cast<const void*>(sizeof(Vec3)));
+}
+
+void Renderer3D::drawBatch(const Mesh& m, const Instance* instances, size_t count, Stats& stats) {
+    if (count == 0) return;
+    bindMesh(m);
+    if (profile_ == GlProfile::Core33) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Instance)), instances, GL_STREAM_DRAW);
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+        ++stats.drawCalls;
+        return;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        glUniformMatrix4fv(uModel_, 1, GL_FALSE, instances[i].data);
+        glUniform4fv(uColor_, 1, instances[i].data + 16);
+        glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+    }
+}
+
+Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size) {
+    Stats stats;
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    const platform::Camera* camera = world.mainCamera();
+    Vec4 clear = camera ? camera->backgroundColor : kNoCameraColor;
+    glClearColor(clear.x, clear.y, clear.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!camera || size.x <= 0 || size.y <= 0) return stats;
+    stats.camera = true;
+
+    const platform::Transform& eye = camera->transform();
+    const Vec3 eyePosition = eye.position();
+    const Mat4 viewProjection =
+        projectionMatrix(camera->fieldOfView, static_cast<float>(size.x) / static_cast<float>(size.y),
+                         camera->nearClip, camera->farClip) *
+        viewMatrix(eyePosition, eye.rotation());
+    const Frustum frustum(viewProjection);
+    // Screen pixels covered by one unit at one unit's distance, up the view.
+    const float pixelsPerUnitAtOne =
+        0.5f * static_cast<float>(size.y) / std::tan(0.5f * glm::radians(std::clamp(camera->fieldOfView, 1.0f, 179.0f)));
+
+    // Gather this frame's shapes by mesh.
+    for (auto& list : opaque_) list.clear();
+    transparent_.clear();
+    for (const platform::ShapeRenderer* r : world.findObjectsOfType<platform::ShapeRenderer>()) {
+        if (!r->enabled()) continue;
+        const float ratio = r->shape == Shape::Capsule ? capsuleRatioBucket(r->size) : 1.0f;
+        Vec3 scale = r->shape == Shape::Capsule ? Vec3(r->size.x, r->size.x, r->size.z)
+                     : r->shape == Shape::Plane ? Vec3(r->size.x, 1.0f, r->size.z)
+                                                : r->size;
+        Mat4 model = shapeMatrix(r->transform().localToWorldMatrix(), r->offset, scale);
+        Vec3 centre(model[3]);
+        float radius = 0.5f * std::sqrt(glm::dot(Vec3(model[0]), Vec3(model[0])) +
+                                        ratio * ratio * glm::dot(Vec3(model[1]), Vec3(model[1])) +
+                                        glm::dot(Vec3(model[2]), Vec3(model[2])));
+        if (frustum.sphereOutside(centre, radius)) {
+            ++stats.culled;
+            continue;
+        }
+        const float distance = glm::length(centre - eyePosition);
+        const float pixelRadius = radius / std::max(distance, camera->nearClip) * pixelsPerUnitAtOne;
+        size_t mesh = meshFor(r->shape, ratio, segmentsFor(pixelRadius));
+        ++stats.objects;
+        Instance in;
+        std::memcpy(in.data, glm::value_ptr(model), 16 * sizeof(float));
+        std::memcpy(in.data + 16, glm::value_ptr(r->color), 4 * sizeof(float));
+        if (r->color.w < 0.999f)
+            transparent_.push_back({distance, mesh, in});
+        else
+            opaque_[mesh].push_back(in);
+    }
+
+    glUseProgram(program_);
+    glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    Vec3 light = glm::normalize(kLightDirection);
+    glUniform3f(uLightDirection_, light.x, light.y, light.z);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(kOutwardTrianglesAreClockwise ? GL_CW : GL_CCW);
+    glDisable(GL_BLEND);
+    for (size_t m = 0; m < meshes_.size(); ++m) drawBatch(meshes_[m], opaque_[m].data(), opaque_[m].size(), stats);
+
+    if (!transparent_.empty()) {
+        // Far to near; neighbours that share a mesh go in one batch.
+        std::sort(transparent_.begin(), transparent_.end(),
+                  [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (size_t i = 0; i < transparent_.size();) {
+            size_t mesh = transparent_[i].mesh;
+            run_.clear();
+            for (; i < transparent_.size() && transparent_[i].mesh == mesh; ++i) run_.push_back(transparent_[i].instance);
+            drawBatch(meshes_[mesh], run_.data(), run_.size(), stats);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    if (profile_ == GlProfile::Core33) glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glUseProgram(0);
+    return stats;
+}
+
+}  // namespace frontend

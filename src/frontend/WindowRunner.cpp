@@ -1,0 +1,126 @@
+// Runs the game in a window.
+#include "frontend/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "frontend/Gl.h"
+#include "frontend/Screenshot.h"
+
+namespace frontend {
+
+void FocusPause::lost(platform::Time& time) {
+    if (paused_) return;
+    saved_ = time.timeScale();
+    time.setTimeScale(platform::Time::kPauseScale);
+    paused_ = true;
+}
+
+void FocusPause::gained(platform::Time& time) {
+    if (!paused_) return;
+    paused_ = false;
+    if (time.timeScale() == platform::Time::kPauseScale) time.setTimeScale(saved_);
+}
+
+WindowRunner::WindowRunner(platform::World& world, WindowConfig config)
+    : world_(world), config_(std::move(config)), mapper_(world.input()), audio_(world.log()) {
+    stats_.visible = config_.showFrameStats;
+}
+
+WindowRunner::~WindowRunner() {
+    events_.reset();
+    if (window_.isOpen()) {
+        canvas_.shutdown();
+        renderer_.shutdown();
+    }
+    window_.close();
+}
+
+bool WindowRunner::open(std::string& error) {
+    if (!font_.load(config_.fontPath, error)) return false;
+    if (!window_.open(config_.window, error)) return false;
+    if (!renderer_.init(window_.profile(), error) || !canvas_.init(window_.profile(), font_, error)) {
+        error = "cannot set up drawing on " + window_.description() + ": " + error;
+        return false;
+    }
+    events_ = std::make_unique<EventPump>(window_, mapper_);
+    world_.log().info("window: " + window_.description());
+    setCaptured(config_.captureMouse);
+    lastFrameStart_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void WindowRunner::setCaptured(bool captured) {
+    window_.setMouseCaptured(captured);
+    mapper_.setMouseCaptured(captured);
+}
+
+void WindowRunner::focusLost() {
+    mapper_.releaseAll();
+    setCaptured(false);
+    pause_.lost(world_.time());
+    if (config_.onFocusLost) config_.onFocusLost();
+}
+
+bool WindowRunner::frame() {
+    if (!events_) return false;
+    const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto msSince = [&](uint64_t from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) * 1000.0 / tick; };
+
+    // The real time since the last frame began.
+    const uint64_t start = SDL_GetPerformanceCounter();
+    double dt = frames_ == 0 ? 1.0 / 60.0 : static_cast<double>(start - lastFrameStart_) / tick;
+    FrameStats::Times times;
+    times.frameMs = dt * 1000.0;
+    lastFrameStart_ = start;
+    dt = std::clamp(dt, 0.0, config_.maxFrameSeconds);
+
+    WindowEvents ev = events_->poll();
+    if (ev.quit) return false;
+    if (ev.focusLost) focusLost();
+    if (ev.focusGained) pause_.gained(world_.time());
+    if (ev.toggleFrameStats) stats_.visible = !stats_.visible;
+    if (ev.toggleMouseCapture) setCaptured(!window_.mouseCaptured());
+    mapper_.endFrame(static_cast<float>(dt));
+
+    const uint64_t gameStart = SDL_GetPerformanceCounter();
+    world_.step(dt);
+    times.gameMs = msSince(gameStart);
+    if (config_.quitRequested && config_.quitRequested()) return false;
+
+    const uint64_t drawStart = SDL_GetPerformanceCounter();
+    const glm::ivec2 size = window_.drawableSize();
+    lastDraw_ = renderer_.draw(world_, size);
+    canvas_.begin(size);
+    for (auto& pass : config_.overlays) pass(canvas_, world_);
+    stats_.draw(canvas_);
+    canvas_.end();
+    if (stats_.visible || config_.measureDraw) glFinish();
+    times.drawMs = msSince(drawStart);
+    ++frames_;
+    stats_.add(times);
+
+    if (!config_.screenshotPath.empty() && frames_ >= std::max(1, config_.screenshotAfterFrames)) {
+        Image shot = readFramebuffer(size);
+        if (!writePng(config_.screenshotPath, shot, error_)) return false;
+        world_.log().info("screenshot written to " + config_.screenshotPath);
+        return false;
+    }
+    window_.swap();
+    return config_.maxFrames <= 0 || frames_ < config_.maxFrames;
+}
+
+void WindowRunner::post(SystemEvent e) {
+    if (events_) events_->post(e);
+}
+
+bool WindowRunner::run(std::string& error) {
+    if (!open(error)) return false;
+    while (frame()) {
+    }
+    error = error_;
+    return error_.empty();
+}
+
+}  // namespace frontend

@@ -1,0 +1,104 @@
+// Runs the game in a window: each frame takes the events into Input, steps the world by the real
+// frame time (clamped), draws the 3D pass and then the 2D overlay passes, and swaps. While the
+// window is not in front, input is let go of and the game is paused.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/AudioOutput.h"
+#include "frontend/Canvas2D.h"
+#include "frontend/EventPump.h"
+#include "frontend/FrameStats.h"
+#include "frontend/Font.h"
+#include "frontend/InputMapper.h"
+#include "frontend/Renderer3D.h"
+#include "frontend/Window.h"
+#include "platform/World.h"
+
+namespace frontend {
+
+
+// A 2D pass drawn over the scene each frame, in the order given (the widgets are one).
+using OverlayPass = std::function<void(Canvas2D&, platform::World&)>;
+
+struct WindowConfig {
+    WindowSettings window;
+    double maxFrameSeconds = 0.1;  // a longer frame (a stall, a dragged window) steps this much
+    std::string fontPath = Font::kDefaultPath;
+    std::vector<OverlayPass> overlays;
+    bool showFrameStats = false;   // F3 toggles it
+    bool captureMouse = false;     // start with the mouse captured; Esc toggles it
+    // Wait for the drawing to finish each frame, so draw times are true ones (on with the counter).
+    bool measureDraw = false;
+    int64_t maxFrames = 0;         // 0: until the window closes
+    // Write the frame drawn after this many frames as a PNG, then end the run.
+    std::string screenshotPath;
+    int screenshotAfterFrames = 3;
+    std::function<void()> onFocusLost;    // the app flushes what it keeps (the preference store)
+    std::function<bool()> quitRequested;  // the game asked to quit
+};
+
+// Pauses the game while the window is not in front, and puts the time scale back when it returns,
+// unless the game changed it in the meantime.
+class FocusPause {
+public:
+    void lost(platform::Time& time);
+    void gained(platform::Time& time);
+    bool paused() const { return paused_; }
+
+private:
+    bool paused_ = false;
+    float saved_ = 1.0f;
+};
+
+class WindowRunner {
+public:
+    WindowRunner(platform::World& world, WindowConfig config);
+    ~WindowRunner();
+    WindowRunner(const WindowRunner&) = delete;
+    WindowRunner& operator=(const WindowRunner&) = delete;
+
+    // Opens the window and everything that draws; false with `error` set when it cannot.
+    bool open(std::string& error);
+    // One frame. False when the run is over: the window closed, the game asked to quit, the frame
+    // limit or the screenshot was reached, or the screenshot failed (see error()).
+    bool frame();
+    // open(), then frames until the run is over; false with `error` set on failure.
+    bool run(std::string& error);
+
+    const std::string& error() const { return error_; }
+    const FrameStats& stats() const { return stats_; }
+    const Renderer3D::Stats& lastDraw() const { return lastDraw_; }
+    int64_t framesDrawn() const { return frames_; }
+    Window& window() { return window_; }
+    InputMapper& input() { return mapper_; }
+    AudioOutput& audio() { return audio_; }
+    Canvas2D& canvas() { return canvas_; }
+    // Posts a system event for the next frame (tests, the automation driver); needs an open window.
+    void post(SystemEvent e);
+
+private:
+    void focusLost();
+    void setCaptured(bool captured);
+
+    platform::World& world_;
+    WindowConfig config_;
+    Window window_;
+    Font font_;
+    Renderer3D renderer_;
+    Canvas2D canvas_;
+    InputMapper mapper_;
+    std::unique_ptr<EventPump> events_;
+    AudioOutput audio_;
+    FocusPause pause_;
+    FrameStats stats_;
+    Renderer3D::Stats lastDraw_;
+    std::string error_;
+    int64_t frames_ = 0;
+    uint64_t lastFrameStart_ = 0;
+};
+
+}  // namespace frontend

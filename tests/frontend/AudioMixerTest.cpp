@@ -1,0 +1,89 @@
+// The mixer: voices start, end after their length (sooner when pitched up), loop, stop, are muted
+// and mixed at their volume, and a full mixer gives way to new sounds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "frontend/AudioMixer.h"
+
+using namespace frontend;
+
+namespace {
+
+struct Mixed {
+    std::vector<float> samples;
+    float peak() const {
+        float p = 0.0f;
+        for (float v : samples) p = std::max(p, std::abs(v));
+        return p;
+    }
+};
+
+Mixed mix(AudioMixer& m, int frames) {
+    Mixed out;
+    out.samples.assign(static_cast<size_t>(frames) * 2, 99.0f);
+    m.mix(out.samples.data(), frames);
+    return out;
+}
+
+constexpr int kTenth = AudioMixer::kSampleRate / 10;
+
+TEST(AudioMixerTest, AVoicePlaysForItsLengthThenEnds) {
+    AudioMixer m;
+    VoiceId v = m.play("beep", 0.2f);
+    ASSERT_NE(v, 0u);
+    EXPECT_TRUE(m.isPlaying(v));
+    EXPECT_GT(mix(m, kTenth).peak(), 0.05f);
+    EXPECT_TRUE(m.isPlaying(v));
+    mix(m, kTenth);
+    EXPECT_FALSE(m.isPlaying(v));
+    EXPECT_EQ(mix(m, kTenth).peak(), 0.0f) << "silence once nothing plays";
+}
+
+TEST(AudioMixerTest, PitchShortensTheVoiceAndLoopingKeepsItGoingUntilStopped) {
+    AudioMixer m;
+    VoiceId fast = m.play("beep", 0.2f, 1.0f, 2.0f);
+    VoiceId loop = m.play("MenuMusic", 0.1f, 1.0f, 1.0f, true);
+    mix(m, kTenth + 10);
+    EXPECT_FALSE(m.isPlaying(fast));
+    EXPECT_TRUE(m.isPlaying(loop));
+    mix(m, 5 * kTenth);
+    EXPECT_TRUE(m.isPlaying(loop));
+    m.stop(loop);
+    EXPECT_FALSE(m.isPlaying(loop));
+    EXPECT_EQ(m.voiceCount(), 0u);
+}
+
+TEST(AudioMixerTest, VolumeScalesAndMutingSilencesWithoutStopping) {
+    AudioMixer loud, quiet;
+    loud.play("coin", 0.3f, 1.0f);
+    quiet.play("coin", 0.3f, 0.25f);
+    float a = mix(loud, kTenth).peak(), b = mix(quiet, kTenth).peak();
+    EXPECT_NEAR(b, a * 0.25f, a * 0.01f);
+
+    loud.setMuted(true);
+    EXPECT_EQ(mix(loud, kTenth).peak(), 0.0f);
+    EXPECT_EQ(loud.voiceCount(), 1u);
+    loud.setMuted(false);
+    EXPECT_GT(mix(loud, kTenth / 2).peak(), 0.0f);
+}
+
+TEST(AudioMixerTest, ClipsWithoutLengthPlayNothingAndAFullMixerDropsItsOldestOneShot) {
+    AudioMixer m;
+    EXPECT_EQ(m.play("shot", 0.0f), 0u);
+    EXPECT_EQ(m.play("shot", -2.0f), 0u);
+    EXPECT_EQ(m.play("shot", 1e-7f), 0u);  // shorter than one sample
+    VoiceId music = m.play("music", 1.0f, 1.0f, 1.0f, true);
+    VoiceId first = m.play("shot", 1.0f);
+    for (size_t i = 2; i < AudioMixer::kMaxVoices; ++i) m.play("shot", 1.0f);
+    EXPECT_EQ(m.voiceCount(), AudioMixer::kMaxVoices);
+    VoiceId newest = m.play("shot", 1.0f);
+    EXPECT_EQ(m.voiceCount(), AudioMixer::kMaxVoices);
+    EXPECT_TRUE(m.isPlaying(newest));
+    EXPECT_TRUE(m.isPlaying(music)) << "the looping voice stays";
+    EXPECT_FALSE(m.isPlaying(first));
+    EXPECT_LE(mix(m, kTenth).peak(), 1.0f) << "the sum is clipped";
+}
+
+}  // namespace
