@@ -1,6 +1,7 @@
 // The solo-style mission flow.
 #include "levelplay/SoloModeHandlerScript.h"
 
+
 #include <charconv>
 
 #include "audio/AmbianceSoundPlayer.h"
@@ -8,6 +9,7 @@
 #include "levelplay/EnemySpawningPointDetector.h"
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/SceneTags.h"
+#include "platform/SphereCollider.h"
 #include "levelplay/UIManagerScript.h"
 #include "menus/RankScreen.h"
 #include "platform/AudioSource.h"
@@ -103,11 +105,11 @@ void SoloModeHandlerScript::initializeBomb(int levelNo) {
     bombInSelectedLevel = levelNo / 3 + 1;
     if (levelNo >= 18) bombInSelectedLevel = world().random().range(6, 8);
 
-    // The bomb places, in hierarchy order.
+    // The bomb places: every sphere trigger on the holder and its active descendants, in hierarchy order.
     spawnPs.clear();
     if (places)
-        for (Transform* child : places->transform().children())
-            if (child->gameObject().activeInHierarchy()) spawnPs.emplace_back(&child->gameObject());
+        for (platform::SphereCollider* trigger : places->getComponentsInChildren<platform::SphereCollider>())
+            spawnPs.emplace_back(&trigger->gameObject());
 
     for (int i = 0; i < bombInSelectedLevel && !spawnPs.empty(); ++i) {
         // Any place but the last one still free, unless it is the only one.
@@ -116,7 +118,8 @@ void SoloModeHandlerScript::initializeBomb(int levelNo) {
         if (GameObject* place = spawnPs[static_cast<size_t>(index)].get()) {
             if (GameObject* copy = world().instantiate(bomb, &place->transform()))
                 copy->transform().setLocalPosition(platform::Vec3(0.0f));
-            // The place's trigger volume, which makes the bomb defusable, comes with the level's physics.
+            // Its trigger volume makes the bomb defusable.
+            if (auto* trigger = place->getComponent<platform::SphereCollider>()) trigger->setEnabled(true);
         }
         spawnPs.erase(spawnPs.begin() + index);
     }

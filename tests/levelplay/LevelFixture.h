@@ -16,6 +16,7 @@
 #include "levelplay/AlivePanelController.h"
 #include "levelplay/AutoDisabler.h"
 #include "levelplay/EnemySpawningPointDetector.h"
+#include "platform/SphereCollider.h"
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/LevelPlacemenetManager.h"
 #include "levelplay/SceneTags.h"
@@ -201,6 +202,9 @@ private:
             GameObject& p = child(w, points, "Point" + std::to_string(i));
             p.setLayer(EnemySpawningPointDetector::kSpawningPointLayer);
             p.transform().setPosition(at[i]);
+            auto& marker = p.addComponent<platform::SphereCollider>();
+            marker.setRadius(0.2f);
+            marker.setTrigger(true);
         }
         L.spawnPoints = &points;
 
@@ -364,8 +368,13 @@ private:
         for (int i = 0; i < fallbackPoints; ++i)
             child(w, fallback, "Fallback" + std::to_string(i)).transform().setPosition(Vec3(0, 0, 200.0f + i));
         GameObject& bombs = child(w, holderObject, "BombPlaces");
-        for (int i = 0; i < bombPlaceCount; ++i)
-            child(w, bombs, "Place" + std::to_string(i)).transform().setPosition(Vec3(-50.0f - i, 0, 0));
+        for (int i = 0; i < bombPlaceCount; ++i) {
+            GameObject& place = child(w, bombs, "Place" + std::to_string(i));
+            place.transform().setPosition(Vec3(-50.0f - i, 0, 0));
+            auto& trigger = place.addComponent<platform::SphereCollider>();
+            trigger.setTrigger(true);
+            trigger.setEnabled(false);  // switched on where a bomb is placed
+        }
         GameObject& anim = child(w, holderObject, "BombPlanting", false);
         f.PSpawnHolder = &starts;
         f.SSpawnHolder = &fallback;

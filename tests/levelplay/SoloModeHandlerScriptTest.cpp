@@ -103,6 +103,11 @@ TEST_F(SoloFlow, BombPlacesAreNeverUsedTwiceAndTheLastFreeOneOnlyWhenAlone) {
         EXPECT_EQ(byPlace.count("Place7"), 0u) << "the last free place is never picked while others are free";
         EXPECT_EQ(flow().spawnPs.size(), 4u);
         for (GameObject* b : copies("Bomb")) EXPECT_EQ(b->transform().localPosition(), Vec3(0.0f));
+        // Only a place with a bomb becomes defusable.
+        for (platform::Transform* place : L.bombPlaces->transform().children())
+            EXPECT_EQ(place->gameObject().getComponent<platform::SphereCollider>()->enabled(),
+                      byPlace.count(place->gameObject().name()) == 1)
+                << place->gameObject().name();
     }
     bombPlaceCount = 3;
     play(3, 6);  // three bombs on three places: each place gets one
