@@ -1,0 +1,46 @@
+// Building blocks of the level layouts.
+#include "scenes/LevelGeometry.h"
+
+#include <cmath>
+
+#include "platform/BoxCollider.h"
+#include "platform/MathUtil.h"
+#include "platform/ShapeRenderer.h"
+
+namespace scenes {
+
+using namespace platform;
+
+GameObject& addBlock(World& w, GameObject& parent, std::string name, Vec3 centre, Vec3 size, Vec4 color,
+                     float yawDegrees) {
+    GameObject& o = w.createObject(std::move(name), &parent.transform());
+    o.transform().setPosition(centre);
+    o.transform().setRotation(math::quatFromEuler(Vec3(0.0f, yawDegrees, 0.0f)));
+    o.addComponent<BoxCollider>().setSize(size);
+    auto& shape = o.addComponent<ShapeRenderer>();
+    shape.shape = Shape::Box;
+    shape.size = size;
+    shape.color = color;
+    return o;
+}
+
+GameObject& addRamp(World& w, GameObject& parent, std::string name, Vec3 foot, float width, float length,
+                    float rise, Vec4 color, float yawDegrees) {
+    const float slope = std::sqrt(length * length + rise * rise);
+    const float pitch = -std::atan2(rise, length) * math::kRad2Deg;  // positive pitch looks down
+    const float thickness = 0.3f;
+    Quat yaw = math::quatFromEuler(Vec3(0.0f, yawDegrees, 0.0f));
+    Vec3 centre = foot + yaw * Vec3(0.0f, rise * 0.5f - thickness * 0.5f, length * 0.5f);
+    GameObject& o = addBlock(w, parent, std::move(name), centre, Vec3(width, thickness, slope), color);
+    o.transform().setRotation(math::quatFromEuler(Vec3(pitch, yawDegrees, 0.0f)));
+    return o;
+}
+
+GameObject& addPoint(World& w, GameObject& parent, std::string name, Vec3 position, float yawDegrees) {
+    GameObject& o = w.createObject(std::move(name), &parent.transform());
+    o.transform().setPosition(position);
+    o.transform().setRotation(math::quatFromEuler(Vec3(0.0f, yawDegrees, 0.0f)));
+    return o;
+}
+
+}  // namespace scenes

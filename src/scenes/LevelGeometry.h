@@ -1,0 +1,23 @@
+// Building blocks of the level layouts: solid boxes that physics, the navigation mesh and the front
+// end all read, and the marker points the level code looks for.
+#pragma once
+
+#include <string>
+
+#include "platform/World.h"
+
+namespace scenes {
+
+// A solid, static box with a shape the front end draws.
+platform::GameObject& addBlock(platform::World& w, platform::GameObject& parent, std::string name,
+                               platform::Vec3 centre, platform::Vec3 size, platform::Vec4 color,
+                               float yawDegrees = 0.0f);
+// A ramp from `foot`, rising `rise` over `length` in the direction `yawDegrees` (0 runs toward +z).
+platform::GameObject& addRamp(platform::World& w, platform::GameObject& parent, std::string name,
+                              platform::Vec3 foot, float width, float length, float rise, platform::Vec4 color,
+                              float yawDegrees = 0.0f);
+// An empty marker point (player starts, spawn places, bomb places).
+platform::GameObject& addPoint(platform::World& w, platform::GameObject& parent, std::string name,
+                               platform::Vec3 position, float yawDegrees = 0.0f);
+
+}  // namespace scenes
