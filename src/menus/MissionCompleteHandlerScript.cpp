@@ -175,7 +175,7 @@ platform::Routine MissionCompleteHandlerScript::CountHeadshotsThenPay() {
     // Without a holder no coins can be paid; the screen still ends.
     if (progress::MMStatsHolder* holder = mmData.get()) {
         std::shared_ptr<bool> paid = PayCoins(*holder, RewardedAmount, achievedCoinsTM);
-        if (!*paid) co_await platform::waitUntil([paid] { return *paid; });
+        while (!*paid) co_await platform::nextFrame();
     }
     coinsPaid = true;
     FinishWhenDone();

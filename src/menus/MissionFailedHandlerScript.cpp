@@ -76,7 +76,7 @@ platform::Routine MissionFailedHandlerScript::AddingStuff() {
     co_await CountTally(headshotTM, tHeadshot, shs);
     if (progress::MMStatsHolder* holder = mmData.get()) {
         std::shared_ptr<bool> paid = PayCoins(*holder, RewardedAmount, achievedCoinsTM);
-        if (!*paid) co_await platform::waitUntil([paid] { return *paid; });
+        while (!*paid) co_await platform::nextFrame();
     }
     for (const ObjectRef& button : {btnHome, btnRestart})
         if (GameObject* b = button.get()) b->setActive(true);

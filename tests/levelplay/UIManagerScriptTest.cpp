@@ -114,7 +114,9 @@ TEST_F(Screens, RestartNextAndMainMenuLoadBehindTheLoadingScreen) {
         EXPECT_EQ(t.world.activeSceneName(), c.scene);
         EXPECT_FLOAT_EQ(t.time().timeScale(), 0.00001f) << "loading leaves the time scale to the next scene";
         t.time().setTimeScale(1.0f);
-        if (c.scene == kScene) EXPECT_EQ(flow().selectedLevelCount, c.levelAfter) << "the reloaded scene plays it";
+        if (c.scene == kScene) {
+            EXPECT_EQ(flow().selectedLevelCount, c.levelAfter) << "the reloaded scene plays it";
+        }
     }
 }
 
