@@ -55,6 +55,8 @@ void AdsManager::ShowInterstitial(int ID) {
     service.showInterstitial(placement);
 }
 
+void AdsManager::ShowBanner() { world().service<platform::AdService>().showBanner(placementOf(0)); }
+
 void AdsManager::HideBanner() { world().service<platform::AdService>().hideBanner(); }
 
 }  // namespace ads

@@ -17,6 +17,8 @@ public:
     // Shows the interstitial of a slot (0 main menu, 1 selection scene, 2 on pause, 3 on failure,
     // 4 on success) when one is loaded, else asks for one.
     void ShowInterstitial(int ID);
+    // The one banner of the game, at the main-menu placement.
+    void ShowBanner();
     void HideBanner();
 
     // The ad service's placement of each interstitial slot ("" for a slot that has none).

@@ -11,6 +11,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -139,8 +140,15 @@ struct WaitUntil {
 inline WaitSeconds waitSeconds(double s) { return {s}; }
 inline WaitRealSeconds waitRealSeconds(double s) { return {s}; }
 inline WaitFrame nextFrame() { return {}; }
+// The condition may capture only what needs no destructor (`this`, plain values, raw pointers): the
+// compiler we build with (GCC 12) destroys the temporaries of a co_await expression twice, which
+// corrupts captured shared handles (Ref, shared_ptr) and strings.
 template <class F>
 WaitUntil<F> waitUntil(F pred) {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "waitUntil: capture only `this`, plain values or raw pointers in the condition; keep a "
+                  "Ref or shared_ptr in a local of the routine and capture a pointer to it, or loop over "
+                  "nextFrame() instead");
     return {std::move(pred)};
 }
 

@@ -56,6 +56,7 @@ RoutineId World::startRoutine(Component& owner, Routine routine) {
     RoutineId id = rec.id;
     // Run up to the first wait; the routine may finish right here.
     h.resume();
+    if (rec.done && !rec.cancelled && rec.ownerLife->alive) --owner.routineCount_;
     return id;
 }
 

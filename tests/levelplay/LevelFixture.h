@@ -1,7 +1,8 @@
 // A small level scene built in code: the state holder and the sound director that outlive it, the
-// screens manager with its screens, the level manager with its clock and labels, the solo flow with
-// its start, spawning and bomb places, and plain enemy templates. Tests choose the mode and level,
-// play the level, and kill enemies the way a soldier's death will.
+// screens manager with its screens (the pause screen and the two mission result screens), settings
+// buttons, pop-up and crosshair, the level manager with its clock and labels, the solo flow with its
+// start, spawning and bomb places, and plain enemy templates. Tests choose the mode and level, play
+// the level, and kill enemies the way a soldier's death will.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@
 #include "levelplay/Timer.h"
 #include "levelplay/UIManagerScript.h"
 #include "levelplay/messageController.h"
+#include "levelplay/PauseHandler.h"
+#include "menus/MissionCompleteHandlerScript.h"
+#include "menus/MissionFailedHandlerScript.h"
 #include "menus/RankScreen.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
@@ -32,9 +36,12 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Slider.h"
+#include "platform/Sprite.h"
 #include "platform/testing/TestWorld.h"
 #include "player/camerarotate.h"
 #include "player/playerrotate.h"
+#include "player/raycastfire.h"
 #include "progress/MMStatsHolder.h"
 #include "teammatch/TDMTimeHandlerScript.h"
 
@@ -48,6 +55,8 @@ using platform::Vec3;
 class LevelFixture : public ::testing::Test {
 public:
     static constexpr const char* kScene = "TestLevel";
+    // The same level under the survival scene's name, which the result screens recognise.
+    static constexpr const char* kSurvivalScene = "WarhouseEnvironmentSurvival";
 
     platform::testing::TestWorld t;
     platform::AudioClips& clips = t.world.service<platform::AudioClips>();
@@ -70,6 +79,27 @@ public:
         Ref<platform::Canvas> playerCanvas, touchCanvas;
         Ref<teammatch::TDMTimeHandlerScript> matchClock;
         std::vector<Ref<GameObject>> screens, controls, envData;
+
+        // Settings, pop-up, crosshair and team-match pieces of the screens manager.
+        Ref<GameObject> hud, popup, loadingScreen, extraCross, tdmHud, pauseAds, pauseSurvivalNote;
+        Ref<platform::RichText> popupText;
+        Ref<platform::Slider> sensitivity;
+        Ref<platform::Image> soundButton, fireModeButton, joystickImage;
+        std::vector<Ref<platform::Image>> crossHair;
+        Ref<player::raycastfire> rFire;
+        Ref<platform::Canvas> tdmTouchCanvas;
+
+        // The mission-complete screen.
+        Ref<menus::MissionCompleteHandlerScript> complete;
+        Ref<platform::RichText> cKills, cHeadshots, cCoins;
+        std::vector<Ref<GameObject>> stars;
+        Ref<GameObject> cNext, cRestart, cHome, resultWeaponPanel, weaponText, weaponImage;
+        Ref<platform::Image> healthBar;
+
+        // The mission-failed screen.
+        Ref<menus::MissionFailedHandlerScript> failed;
+        Ref<platform::RichText> fKills, fHeadshots, fCoins;
+        Ref<GameObject> fHome, fRestart, fSurvivalMessage, fAds;
     } L;
 
     // Scene settings read when the level is built.
@@ -97,6 +127,16 @@ public:
         director->typingSFX = clips.add("typing", 0.02f);
         director->desDialogueSFX = clips.add("desDialogue", 0.3f);
         director->btnOkAppear = clips.add("okAppear", 0.3f);
+        director->coinSFX = clips.add("coin", 0.1f);
+        director->starSFX = clips.add("star", 0.3f);
+        director->btnPause = clips.add("pause", 0.2f);
+        director->missionCompleteFailedClips = {clips.add("win", 3.0f), clips.add("loss", 3.0f)};
+        director->ironSightSFX = clips.add("ironSight", 0.2f);
+        director->showInventorySFX = clips.add("inventory", 0.2f);
+        director->btnAddCoinSFX = clips.add("addCoin", 0.2f);
+        director->btnBackSFX = clips.add("back", 0.2f);
+        director->btnForwardSFX = clips.add("forward", 0.2f);
+        director->btnNormalSFX = clips.add("normal", 0.2f);
 
         for (int i = 0; i < 6; ++i) {
             registerPlain("Enemy" + std::to_string(i), "Enemy");
@@ -104,17 +144,19 @@ public:
         }
         registerPlain("Bomb", "Bomb");
         t.world.registerScene(kScene, [this](platform::World& w) { buildLevel(w); });
+        t.world.registerScene(kSurvivalScene, [this](platform::World& w) { buildLevel(w); });
+        t.world.registerScene("MM", [](platform::World& w) { w.createObject("TitleMenu"); });
     }
 
     // Plays a level of a mode on a map, as a level button would after the menus chose them.
-    void play(int mode, int level, int map = 0, bool withHolder = true) {
+    void play(int mode, int level, int map = 0, bool withHolder = true, const char* scene = kScene) {
         if (withHolder && !holder) holder = &t.object("MMStatsHolder").addComponent<progress::MMStatsHolder>();
         if (holder) {
             holder->selectedMode = mode;
             holder->selectedLevelID = level;
             holder->selectedEnvID = map;
         }
-        t.world.loadScene(kScene);
+        t.world.loadScene(scene);
     }
 
     // Survival: what the level bootstrap does once the gameplay objects exist: the level manager
@@ -147,6 +189,7 @@ public:
     UIManagerScript& ui() { return *L.ui; }
     Timer& clock() { return *L.clock; }
     bool screenOpen(int n) { return L.screens[static_cast<size_t>(n)]->activeSelf(); }
+    platform::Sprite picture(const char* name) { return t.world.service<platform::Sprites>().add(name); }
 
     // Copies of the templates whose name starts with `prefix` ("Enemy", "Enemy5", "Bomb").
     std::vector<GameObject*> copies(std::string_view prefix) {
@@ -214,6 +257,9 @@ private:
         for (const char* name : {"PauseScreen", "MissionComplete", "MissionFailed"})
             L.screens.emplace_back(&child(w, uiObject, name, false));
         uim.Screens = L.screens;
+        buildPauseScreen(w, *L.screens[0]);
+        buildCompleteScreen(w, *L.screens[1], uiObject);
+        buildFailedScreen(w, *L.screens[2]);
         GameObject& banner = child(w, uiObject, "VictoryBanner", false);
         GameObject& rank = child(w, uiObject, "RankScreen", false);
         auto& rankScreen = rank.addComponent<menus::RankScreen>();
@@ -223,12 +269,44 @@ private:
         uim.rankScreen = &rank;
         for (const char* name : {"FireButton", "JumpButton"}) L.controls.emplace_back(&child(w, uiObject, name));
         uim.controllerUI = L.controls;
-        uim.otherUI = {&child(w, uiObject, "HUD")};
+        L.hud = &child(w, uiObject, "HUD");
+        uim.otherUI = {L.hud};
         GameObject& stick = child(w, uiObject, "Joystick");
-        stick.addComponent<platform::Image>();
+        L.joystickImage = &stick.addComponent<platform::Image>();
         uim.playerJoyStick = {&stick};
+        GameObject& popup = child(w, uiObject, "PopUp", false);
+        uim.popupDialog = &popup;
+        uim.popupText = &child(w, popup, "PopUpText").addComponent<platform::RichText>();
+        uim.popupStayTime = 2.0f;
+        uim.btnFire = L.controls[0];
+        GameObject& slider = child(w, uiObject, "Sensitivity");
+        uim.sensitivityHandler = &slider.addComponent<platform::Slider>();
+        uim.sensitivityHandler->setMaxValue(10.0f);
+        uim.onOffSprites = {picture("soundMuted"), picture("soundOn")};
+        uim.btnIsMusic = &child(w, uiObject, "SoundButton").addComponent<platform::Image>();
+        uim.loadingScreen = &child(w, uiObject, "Loading", false);
+        uim.autoFireSprites = {picture("fireManual"), picture("fireAuto")};
+        uim.btnAutoFireImage = &child(w, uiObject, "FireModeButton").addComponent<platform::Image>();
+        uim.rFire = &child(w, playerObject, "ShotResolution").addComponent<player::raycastfire>();
+        for (const char* name : {"CrossTop", "CrossBottom"})
+            uim.customCrossHair.emplace_back(&child(w, uiObject, name).addComponent<platform::Image>());
+        GameObject& extra = child(w, uiObject, "CrossOnEnemy", false);
+        uim.extraCrossHair = {&extra.addComponent<platform::Image>()};
         uim.LevelsNumber = label(w, uiObject, "LevelsNumber");
+        L.tdmHud = &child(w, uiObject, "TDMHud");
+        uim.TDMPlayerUI = {L.tdmHud};
+        uim.touchControlsCanvas = &child(w, uiObject, "TDMTouch").addComponent<platform::Canvas>();
         L.levelsNumber = uim.LevelsNumber;
+        L.popup = uim.popupDialog;
+        L.popupText = uim.popupText;
+        L.sensitivity = uim.sensitivityHandler;
+        L.soundButton = uim.btnIsMusic;
+        L.loadingScreen = uim.loadingScreen;
+        L.fireModeButton = uim.btnAutoFireImage;
+        L.rFire = uim.rFire;
+        L.crossHair = uim.customCrossHair;
+        L.extraCross = &extra;
+        L.tdmTouchCanvas = uim.touchControlsCanvas;
         L.ui = &uim;
 
         GameObject& alive = w.createObject("AlivePanel");
@@ -352,6 +430,74 @@ private:
         L.pickUpHolder = g.pickUpHolder;
         L.pickUp = g.pickUp;
         L.rewardScreen = g.rewardScreen;
+    }
+
+    void buildPauseScreen(platform::World& w, GameObject& screen) {
+        auto& pause = screen.addComponent<PauseHandler>();
+        L.pauseAds = &child(w, screen, "WatchVideoOffer", false);
+        L.pauseSurvivalNote = &child(w, screen, "SurvivalNote", false);
+        pause.adsPanel = {L.pauseAds};
+        pause.survivalMessage = L.pauseSurvivalNote;
+    }
+
+    // A counter label of a result screen, showing "0" as the scene gives it.
+    static platform::RichText& counter(platform::World& w, GameObject& parent, std::string name) {
+        auto& text = child(w, parent, std::move(name)).addComponent<platform::RichText>();
+        text.text = "0";
+        return text;
+    }
+
+    void buildCompleteScreen(platform::World& w, GameObject& screen, GameObject& hudParent) {
+        auto& c = screen.addComponent<menus::MissionCompleteHandlerScript>();
+        c.headshotTM = &counter(w, screen, "Headshots");
+        c.totalKillTM = &counter(w, screen, "Kills");
+        c.achievedCoinsTM = &counter(w, screen, "Coins");
+        for (int i = 0; i < 3; ++i) c.stars.emplace_back(&child(w, screen, "Star" + std::to_string(i), false));
+        c.btnNext = &child(w, screen, "BtnNext", false);
+        c.btnRestart = &child(w, screen, "BtnRestart", false);
+        c.btnHome = &child(w, screen, "BtnHome", false);
+        c.healthBar = &child(w, hudParent, "HealthBar").addComponent<platform::Image>();
+        GameObject& panel = child(w, screen, "WeaponPanel", false);
+        GameObject& text = child(w, panel, "WeaponText");
+        text.addComponent<Text>();
+        GameObject& image = child(w, panel, "WeaponImage");
+        image.addComponent<platform::Image>();
+        c.weaponPanel = &panel;
+        c.textReference = &text;
+        c.imageReference = &image;
+        c.weaponSprites = {picture("scarL"), picture("hmg")};
+        c.description = {"Scar L unlocked", "HMG unlocked"};
+        L.complete = &c;
+        L.cKills = c.totalKillTM;
+        L.cHeadshots = c.headshotTM;
+        L.cCoins = c.achievedCoinsTM;
+        L.stars = c.stars;
+        L.cNext = c.btnNext;
+        L.cRestart = c.btnRestart;
+        L.cHome = c.btnHome;
+        L.healthBar = c.healthBar;
+        L.resultWeaponPanel = &panel;
+        L.weaponText = &text;
+        L.weaponImage = &image;
+    }
+
+    void buildFailedScreen(platform::World& w, GameObject& screen) {
+        auto& f = screen.addComponent<menus::MissionFailedHandlerScript>();
+        f.headshotTM = &counter(w, screen, "Headshots");
+        f.totalKillTM = &counter(w, screen, "Kills");
+        f.achievedCoinsTM = &counter(w, screen, "Coins");
+        f.btnHome = &child(w, screen, "BtnHome", false);
+        f.btnRestart = &child(w, screen, "BtnRestart", false);
+        f.survivalMessage = &child(w, screen, "SurvivalMessage", false);
+        f.adsPanel = {&child(w, screen, "ContinueOffer", false)};
+        L.failed = &f;
+        L.fKills = f.totalKillTM;
+        L.fHeadshots = f.headshotTM;
+        L.fCoins = f.achievedCoinsTM;
+        L.fHome = f.btnHome;
+        L.fRestart = f.btnRestart;
+        L.fSurvivalMessage = f.survivalMessage;
+        L.fAds = f.adsPanel[0];
     }
 
     SoloModeHandlerScript& buildFlow(platform::World& w, const char* name, bool survival) {

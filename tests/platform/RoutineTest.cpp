@@ -47,6 +47,10 @@ public:
         co_await waitUntil([this] { return flag; });
         log.push_back("flag");
     }
+    Routine NoWait() {
+        log.push_back("done at once");
+        co_return;
+    }
     Routine ZeroWait() {
         co_await waitSeconds(0);
         log.push_back("zero@" + std::to_string(world().time().frameCount()));
@@ -77,6 +81,18 @@ TEST(Routines, EveryWaitEvenOfZeroYieldsAFrame) {
     EXPECT_TRUE(h.log.empty());
     t.frame();
     EXPECT_EQ(h.log, std::vector<std::string>{"zero@2"});
+}
+
+TEST(Routines, ARoutineThatEndsWithoutWaitingIsNotCountedAsRunning) {
+    TestWorld t;
+    auto& h = t.object("h").addComponent<Host>();
+    h.startRoutine(h.NoWait());
+    EXPECT_EQ(h.log, std::vector<std::string>{"done at once"});
+    EXPECT_EQ(h.runningRoutineCount(), 0);
+    h.startRoutine(h.Ticker());
+    EXPECT_EQ(h.runningRoutineCount(), 1);
+    t.frame();
+    EXPECT_EQ(h.runningRoutineCount(), 1);
 }
 
 TEST(Routines, ARealTimeWaitFinishesDuringPause) {

@@ -1,0 +1,194 @@
+// The mission-complete screen.
+#include "menus/MissionCompleteHandlerScript.h"
+
+#include <string>
+
+#include "audio/SoundHandlerScript.h"
+#include "levelplay/GameManagerScript.h"
+#include "menus/MissionResultSteps.h"
+#include "platform/Analytics.h"
+#include "platform/Animator.h"
+#include "platform/PreferenceStore.h"
+#include "platform/World.h"
+#include "progress/MMStatsHolder.h"
+
+namespace menus {
+
+using platform::GameObject;
+
+MissionCompleteHandlerScript::MissionCompleteHandlerScript() {
+    // The entry animation's last moment calls it.
+    answer("StartAddingStuff", &MissionCompleteHandlerScript::StartAddingStuff);
+}
+
+void MissionCompleteHandlerScript::onAwake() { shs = world().findObjectOfType<audio::SoundHandlerScript>(); }
+
+int MissionCompleteHandlerScript::levelNumber() const {
+    const progress::MMStatsHolder* holder = mmData.get();
+    return holder ? holder->selectedLevelID : -1;
+}
+
+// ---- The settlement ------------------------------------------------------------------------------
+
+void MissionCompleteHandlerScript::onEnable() {
+    // 1. A fresh opening, at normal speed, with the entry animation.
+    canShowWeaponPanel = false;
+    countingStarted = false;
+    world().time().setTimeScale(1.0f);
+    mmData = world().findObjectOfType<progress::MMStatsHolder>();
+    platform::Animator* entry = getComponent<platform::Animator>();
+    if (entry) entry->setEnabled(true);
+
+    // 2. The level's tallies.
+    levelplay::GameManagerScript* gm = levelplay::GameManagerScript::Instance.get();
+    tKIlls = gm ? gm->totalKilledEnemies : 0;
+    tHeadshot = gm ? gm->totalHeadshot : 0;
+    const bool survival = gm && gm->isLastManStanding;
+
+    // 3. Lifetime statistics.
+    platform::PreferenceStore& store = platform::prefs();
+    store.setInt("totalKills", store.getInt("totalKills") + tKIlls);
+    store.setInt("totalHeadshots", store.getInt("totalHeadshots") + tHeadshot);
+
+    progress::MMStatsHolder* holder = mmData.get();
+    const int mode = holder ? holder->selectedMode : -1;
+    const int map = holder ? holder->selectedEnvID : -1;
+    const int level = levelNumber();
+
+    // 4. The solo rank follows the furthest level won.
+    if (mode == 0 && store.getInt("playerRank") < level) store.setInt("playerRank", level);
+
+    // 5. Coins and stars.
+    RewardedAmount = survival ? killMultiplierSurvival * tKIlls + headshotMultiplierSurvival * tHeadshot
+                              : killMultiplier * tKIlls + headshotMultiplier * tHeadshot;
+    int earned = 1;
+    if (level == 0 || tHeadshot >= 3) earned += 1;
+    if (const platform::Image* bar = healthBar.get(); bar && bar->fillAmount() >= 0.4f) earned += 1;
+    obtainedStars += earned;
+
+    // 6. to 8. The ladder, the analytics event and the win sound.
+    if (holder) {
+        AdvanceLadder(mode, map, level);
+    } else if (audio::SoundHandlerScript* d = shs.get()) {
+        d->TriggerWinLoss(0);
+    }
+
+    // A screen with no entry animation counts at once.
+    if (!entry || !entry->controller()) StartAddingStuff();
+}
+
+void MissionCompleteHandlerScript::AdvanceLadder(int mode, int map, int level) {
+    platform::PreferenceStore& store = platform::prefs();
+    const auto raise = [&store, level](const std::string& key) {
+        if (level == store.getInt(key)) store.setInt(key, level + 1);
+    };
+    const bool knownMap = map >= 0 && map <= 3;
+    const std::string suffix = std::to_string(map + 1);
+    std::string ending;
+    switch (mode) {
+        case 0:
+            if (knownMap) raise("Env_" + suffix);
+            ending = " Solo Complete";
+            break;
+        case 2:
+            if (map >= 0 && map <= 2) {
+                // The first three maps share one robot-invasion ladder.
+                const std::string key = "Env_" + suffix + "A";
+                if (level == store.getInt(key)) {
+                    for (int shared = 1; shared <= 3; ++shared)
+                        store.setInt("Env_" + std::to_string(shared) + "A", level + 1);
+                }
+            } else if (map == 3) {
+                raise("Env_4A");
+            }
+            ending = " Scifi Complete";
+            break;
+        case 3:
+            if (knownMap) raise("BombEnv_" + suffix);
+            ending = " BombDiffusal Complete";
+            break;
+        default:
+            if (world().activeSceneName() == "WarhouseEnvironmentSurvival" || mode == 4) SurvivalSettlement(level);
+            if (audio::SoundHandlerScript* d = shs.get()) d->TriggerWinLoss(0);
+            return;
+    }
+    world().service<platform::Analytics>().progressionEvent(
+        platform::ProgressionStatus::Start,
+        "Env " + std::to_string(map) + " Level " + std::to_string(level) + ending);
+    if (audio::SoundHandlerScript* d = shs.get()) d->TriggerWinLoss(0);
+}
+
+void MissionCompleteHandlerScript::SurvivalSettlement(int level) {
+    // Only the next unbeaten survival level moves the ladder and records its place.
+    platform::PreferenceStore& store = platform::prefs();
+    if (level != store.getInt("LMSEnv") + 1) return;
+    store.setInt("LMSEnv", store.getInt("LMSEnv") + 1);
+    world().log().info("Survival Mode Save Done");
+    if (const levelplay::GameManagerScript* gm = levelplay::GameManagerScript::Instance.get())
+        RecordSurvivalPlace(level, *gm);
+}
+
+// ---- The weapon panel ----------------------------------------------------------------------------
+
+void MissionCompleteHandlerScript::SetWeaponPanel(int index) {
+    if (index >= 0 && index < static_cast<int>(description.size()))
+        if (GameObject* o = textReference.get())
+            if (auto* label = o->getComponent<platform::Text>()) label->text = description[static_cast<size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(weaponSprites.size()))
+        if (GameObject* o = imageReference.get())
+            if (auto* picture = o->getComponent<platform::Image>())
+                picture->sprite = weaponSprites[static_cast<size_t>(index)];
+    canShowWeaponPanel = true;
+}
+
+// ---- The counting sequence -----------------------------------------------------------------------
+
+void MissionCompleteHandlerScript::StartAddingStuff() {
+    // Counted once per opening: a second start would pay the coins twice.
+    if (countingStarted) return;
+    countingStarted = true;
+    starsDone = false;
+    coinsPaid = false;
+    startRoutine(AddingStuff());
+}
+
+platform::Routine MissionCompleteHandlerScript::AddingStuff() {
+    co_await CountTally(totalKillTM, tKIlls, shs);
+    // The stars and the headshots-then-coins run side by side.
+    startRoutine(ShowStars());
+    startRoutine(CountHeadshotsThenPay());
+}
+
+platform::Routine MissionCompleteHandlerScript::ShowStars() {
+    for (int i = 0; i < obtainedStars; ++i) {
+        co_await platform::waitRealSeconds(1.0);
+        if (i < static_cast<int>(stars.size()))
+            if (GameObject* star = stars[static_cast<size_t>(i)].get()) star->setActive(true);
+        if (audio::SoundHandlerScript* d = shs.get()) d->TriggerStarSFX();
+    }
+    starsDone = true;
+    FinishWhenDone();
+}
+
+platform::Routine MissionCompleteHandlerScript::CountHeadshotsThenPay() {
+    co_await CountTally(headshotTM, tHeadshot, shs);
+    // Without a holder no coins can be paid; the screen still ends.
+    if (progress::MMStatsHolder* holder = mmData.get()) {
+        std::shared_ptr<bool> paid = PayCoins(*holder, RewardedAmount, achievedCoinsTM);
+        while (!*paid) co_await platform::nextFrame();
+    }
+    coinsPaid = true;
+    FinishWhenDone();
+}
+
+void MissionCompleteHandlerScript::FinishWhenDone() {
+    // The buttons wait for the stars and for the coins: leaving before the payment would lose them.
+    if (!starsDone || !coinsPaid) return;
+    if (levelNumber() != kLastLevel) {
+        for (const ObjectRef& button : {btnNext, btnHome, btnRestart})
+            if (GameObject* b = button.get()) b->setActive(true);
+    }
+    if (GameObject* panel = weaponPanel.get(); panel && canShowWeaponPanel) panel->setActive(true);
+}
+
+}  // namespace menus

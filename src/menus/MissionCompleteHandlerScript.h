@@ -1,0 +1,91 @@
+// The mission-complete screen of a solo-style level: settles the won mission (lifetime statistics,
+// rank, the level ladder of the mode, the survival place, the analytics event), then counts the kills,
+// headshots and earned coins up, pays the coins, shows the stars and finally offers its buttons.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+
+namespace audio {
+class SoundHandlerScript;
+}
+namespace progress {
+class MMStatsHolder;
+}
+
+namespace menus {
+
+class MissionCompleteHandlerScript : public platform::Behaviour {
+public:
+    using ObjectRef = platform::Ref<platform::GameObject>;
+
+    MissionCompleteHandlerScript();
+
+    platform::Ref<platform::RichText> headshotTM;
+    platform::Ref<platform::RichText> totalKillTM;
+    platform::Ref<platform::RichText> achievedCoinsTM;
+    int killMultiplier = 400;
+    int headshotMultiplier = 600;
+    int killMultiplierSurvival = 100;
+    int headshotMultiplierSurvival = 200;
+    int RewardedAmount = 0;
+
+private:
+    int tKIlls = 0;
+    int tHeadshot = 0;
+
+public:
+    std::vector<ObjectRef> stars;  // the three star pictures, shown in order
+    int obtainedStars = 0;
+
+private:
+    platform::Ref<progress::MMStatsHolder> mmData;
+    platform::Ref<audio::SoundHandlerScript> shs;
+
+public:
+    ObjectRef btnNext, btnRestart, btnHome;
+    platform::Ref<platform::Image> healthBar;  // its fill amount is the health left
+    ObjectRef weaponPanel;
+    ObjectRef textReference;   // carries the panel's text label
+    ObjectRef imageReference;  // carries the panel's picture
+    std::vector<platform::Sprite> weaponSprites;
+    std::vector<std::string> description;  // parallel to weaponSprites
+
+private:
+    bool canShowWeaponPanel = false;
+
+public:
+    // Starts the counting sequence; the end of the screen's entry animation calls it (a screen
+    // without an animator starts it as soon as it opens). It runs once per opening of the screen.
+    void StartAddingStuff();
+    // Puts weapon `index` on the weapon panel, which then appears after the stars. Call it after the
+    // screen opened: opening clears the request.
+    void SetWeaponPanel(int index);
+
+    // The last level of a map: its screen offers no buttons.
+    static constexpr int kLastLevel = 39;
+
+private:
+    void onAwake() override;
+    void onEnable() override;
+
+    void AdvanceLadder(int mode, int map, int level);
+    void SurvivalSettlement(int level);
+    platform::Routine AddingStuff();
+    platform::Routine ShowStars();
+    platform::Routine CountHeadshotsThenPay();
+    void FinishWhenDone();
+    int levelNumber() const;
+
+    bool countingStarted = false;
+    bool starsDone = false;
+    bool coinsPaid = false;
+};
+
+}  // namespace menus
