@@ -57,6 +57,13 @@ void UIManagerScript::ToSetOtherUI(bool toSet) {
     ToSetPlayerJoyStick(toSet);
 }
 
+void UIManagerScript::ToSetTDMPlayerUI(bool toSet) {
+    for (auto& part : TDMPlayerUI)
+        if (GameObject* o = part.get()) o->setActive(toSet);
+    if (auto* canvas = touchControlsCanvas.get()) canvas->setEnabled(toSet);
+    ToSetPlayerJoyStick(toSet);
+}
+
 void UIManagerScript::ToSetPlayerJoyStick(bool toSet) {
     for (auto& stick : playerJoyStick)
         if (GameObject* o = stick.get())

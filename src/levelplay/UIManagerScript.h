@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/Component.h"
 #include "platform/Text.h"
 
@@ -21,6 +22,8 @@ public:
     std::vector<platform::Ref<platform::GameObject>> playerJoyStick;  // each carries an image
     bool isGamePause = false;
     platform::Ref<platform::Text> LevelsNumber;  // the level number on the HUD
+    std::vector<platform::Ref<platform::GameObject>> TDMPlayerUI;  // the team-match HUD
+    platform::Ref<platform::Canvas> touchControlsCanvas;
 
     // Opens screen `screenID` after `time` seconds of real time (the caller starts the routine).
     // Once the mission-failed screen is up no other screen opens.
@@ -28,6 +31,8 @@ public:
     void TriggerScreen(int screenID, float time);
     void ToSetOtherUI(bool toSet);
     void ToSetPlayerJoyStick(bool toSet);
+    // The team-match HUD and the touch controls, hidden while the player is down in a match.
+    void ToSetTDMPlayerUI(bool toSet);
     // True resumes play at time scale 1; false pauses it (time scale 0.00001).
     void ToSetTimeScle(bool toSet);
     void SetLevelNumber();
