@@ -89,7 +89,7 @@ GameObject& buildPlayer(World& w) {
     mover.setHeight(2.0f);
     mover.setCenter({0.0f, 1.0f, 0.0f});  // the object's position is at the feet
     auto& steps = quietSource(root);
-    auto& bodySounds = quietSource(root);
+    auto& bodySounds = quietSource(child(w, root, "BodySounds", {0.0f, 1.0f, 0.0f}));
 
     // The view: yaw on the player, pitch on the camera.
     GameObject& cam = child(w, root, "MainCamera", {0.0f, 1.75f, 0.0f});
