@@ -9,6 +9,7 @@ namespace player {
 class raycastfire : public platform::Behaviour {
 public:
     bool isAutoFire = false;  // auto-fire mode, following the saved "isAutoFire"
+    int playerID = 0;  // the player's index in its team list in a team match
 };
 
 }  // namespace player

@@ -2,10 +2,14 @@
 #include "scenes/SceneCatalog.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/PlayerTemplates.h"
 
 namespace scenes {
 
-void registerAll(platform::World& world) { registerDemo(world); }
+void registerAll(platform::World& world) {
+    registerDemo(world);
+    registerPlayerTemplates(world);
+}
 
 const char* defaultScene() { return kDemoScene; }
 

@@ -1,0 +1,90 @@
+// The team-match manager.
+#include "teammatch/DTMManagerScript.h"
+
+#include <string>
+
+#include "audio/SoundHandlerScript.h"
+#include "levelplay/GameManagerScript.h"
+#include "levelplay/UIManagerScript.h"
+#include "platform/World.h"
+#include "player/playercontroller.h"
+
+namespace teammatch {
+
+using platform::GameObject;
+
+platform::InstanceSlot<DTMManagerScript> DTMManagerScript::Instance;
+
+namespace {
+
+// The director plays the team lines on respawn only where a match runs.
+const bool kTeamMatchKnownToDirector = [] {
+    audio::SoundHandlerScript::teamMatchPresent = [](platform::World& w) {
+        return w.findObjectOfType<DTMManagerScript>() != nullptr;
+    };
+    return true;
+}();
+
+void count(std::vector<PlayerInfo>& table, int id, int PlayerInfo::*field) {
+    for (PlayerInfo& entry : table)
+        if (entry.playerID == id) {
+            entry.*field += 1;
+            return;
+        }
+}
+
+}  // namespace
+
+void DTMManagerScript::onAwake() { Instance.take(this); }
+
+void DTMManagerScript::IncreamntInTeamAKillsCounter(int id) { count(teamAplayersData, id, &PlayerInfo::playerKills); }
+void DTMManagerScript::IncreamntInTeamBKillsCounter(int id) { count(teamBplayersData, id, &PlayerInfo::playerKills); }
+void DTMManagerScript::IncreamntInTeamADeathsCounter(int id) { count(teamAplayersData, id, &PlayerInfo::playerDeaths); }
+void DTMManagerScript::IncreamntInTeamBDeathsCounter(int id) { count(teamBplayersData, id, &PlayerInfo::playerDeaths); }
+
+void DTMManagerScript::DoIncrementInTeamAKills() {
+    const int oldA = TeamAKills, oldB = TeamBKills;
+    TeamAKills += 1;
+    if (auto* label = teamAT.get()) label->text = std::to_string(TeamAKills);
+    if (TeamAKills > 44) invoke(&DTMManagerScript::EnableResultScreen, 2.0f);
+    if (oldA == oldB)
+        if (auto* director = audio::SoundHandlerScript::Insatnce.get()) director->TriggerTakingLeadVO();
+}
+
+void DTMManagerScript::DoIncrementInTeamBKills() {
+    const int oldA = TeamAKills, oldB = TeamBKills;
+    TeamBKills += 1;
+    if (auto* label = teamBT.get()) label->text = std::to_string(TeamBKills);
+    if (TeamBKills > 44) invoke(&DTMManagerScript::EnableResultScreen, 2.0f);
+    if (oldB == oldA)
+        if (auto* director = audio::SoundHandlerScript::Insatnce.get()) director->TriggerLosingLeadVO();
+}
+
+void DTMManagerScript::RespawnPlayer() {
+    DoIncrementInTeamBKills();
+    invoke(&DTMManagerScript::RePosMainPlayer, 5.0f);
+}
+
+void DTMManagerScript::RePosMainPlayer() {
+    if (GameObject* corpse = world().findWithTag("DeadPlayer")) world().destroy(*corpse);
+    if (GameObject* own = OwnPlayer.get())
+        if (auto* pc = own->getComponent<player::playercontroller>()) {
+            pc->hitpoints = pc->maxhitpoints = playerHealth;
+            pc->playerHealthDiveder = healthDivider;
+        }
+    if (auto* ui = levelplay::UIManagerScript::Insatnce.get()) ui->ToSetTDMPlayerUI(true);
+    if (auto* gm = levelplay::GameManagerScript::Instance.get()) {
+        if (!teamAPos.empty()) {
+            const Object& point = teamAPos[static_cast<size_t>(world().random().range(0, static_cast<int>(teamAPos.size())))];
+            if (GameObject* p = point.get()) gm->ResetPlayerFPSPosition(&p->transform());
+        }
+        gm->SwitchToFPSController();
+    }
+    if (auto* director = world().findObjectOfType<audio::SoundHandlerScript>()) director->letsGoVOPlay();
+}
+
+void DTMManagerScript::EnableResultScreen() {
+    if (GameObject* screen = TDMCompletaionScreen.get()) screen->setActive(true);
+}
+
+}  // namespace teammatch
