@@ -115,6 +115,27 @@ void Canvas2D::quad(unsigned texture, Rect2D r, Vec2 uv0, Vec2 uv1, Vec4 c) {
 
 void Canvas2D::rect(Rect2D r, Vec4 color) { quad(white_, r, Vec2(0.0f), Vec2(1.0f), color); }
 
+void Canvas2D::triangle(Vec2 a, Vec2 b, Vec2 c, Vec4 color) {
+    if (color.w <= 0.0f) return;
+    if (batchTexture_ != white_) {
+        flush();
+        batchTexture_ = white_;
+    }
+    uint8_t cr = toByte(color.x), cg = toByte(color.y), cb = toByte(color.z), ca = toByte(color.w);
+    vertices_.insert(vertices_.end(), {Vertex{a.x, a.y, 0.5f, 0.5f, cr, cg, cb, ca},
+                                       Vertex{b.x, b.y, 0.5f, 0.5f, cr, cg, cb, ca},
+                                       Vertex{c.x, c.y, 0.5f, 0.5f, cr, cg, cb, ca}});
+}
+
+void Canvas2D::line(Vec2 from, Vec2 to, float width, Vec4 color) {
+    Vec2 along = to - from;
+    float length = std::sqrt(along.x * along.x + along.y * along.y);
+    if (!(length > 0.0f) || !(width > 0.0f) || !std::isfinite(length)) return;
+    Vec2 side = Vec2(-along.y, along.x) * (0.5f * width / length);
+    triangle(from - side, from + side, to + side, color);
+    triangle(from - side, to + side, to - side, color);
+}
+
 void Canvas2D::image(TextureId texture, Rect2D r, Vec4 tint, Vec2 uvTopLeft, Vec2 uvBottomRight) {
     auto it = textures_.find(texture);
     quad(it != textures_.end() ? it->second : white_, r, uvTopLeft, uvBottomRight, tint);

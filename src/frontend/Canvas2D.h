@@ -39,6 +39,9 @@ public:
     Vec2 size() const { return size_; }
 
     void rect(Rect2D r, Vec4 color);
+    // A plain-coloured triangle (either winding), and a line `width` pixels thick.
+    void triangle(Vec2 a, Vec2 b, Vec2 c, Vec4 color);
+    void line(Vec2 from, Vec2 to, float width, Vec4 color);
     // A picture stretched over `r`; the uv corners pick part of it (0,0 its top-left, 1,1 bottom-right).
     void image(TextureId texture, Rect2D r, Vec4 tint = Vec4(1.0f), Vec2 uvTopLeft = Vec2(0.0f),
                Vec2 uvBottomRight = Vec2(1.0f));

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace frontend {
@@ -87,6 +88,35 @@ void EventPump::post(SystemEvent kind) {
     SDL_PushEvent(&e);
 }
 
+void EventPump::postMouseButton(MouseButton button, bool down, Vec2 at) {
+    const Uint32 window = window_.handle() ? SDL_GetWindowID(window_.handle()) : 0;
+    const int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = window;
+    move.motion.x = x;
+    move.motion.y = y;
+    SDL_PushEvent(&move);
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = window;
+    e.button.button = button == MouseButton::Left ? SDL_BUTTON_LEFT : button == MouseButton::Right ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void EventPump::setTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 WindowEvents EventPump::poll() {
     WindowEvents out;
     const glm::ivec2 drawable = window_.drawableSize(), windowSize = window_.windowSize();
@@ -111,10 +141,17 @@ WindowEvents EventPump::poll() {
                     if (down) out.toggleFrameStats = true;
                     break;
                 }
+                if (textInput_ && down && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ++out.backspaces;
+                if (textInput_ && down && (e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                                           e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
+                    out.submit = true;
                 if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE && down) out.toggleMouseCapture = true;
                 if (auto k = keyOf(e.key.keysym.scancode)) mapper_.key(*k, down);
                 break;
             }
+            case SDL_TEXTINPUT:
+                if (textInput_) out.typed += e.text.text;
+                break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 mapper_.mouseMove(Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * toPixels,
