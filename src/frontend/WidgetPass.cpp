@@ -104,7 +104,7 @@ void drawText(Canvas2D& canvas, const platform::Text& label, Rect2D r, float sca
 void drawSlider(Canvas2D& canvas, const platform::Slider& slider, Rect2D r, bool pictured, Vec4 tint) {
     const float t = std::clamp(slider.normalizedValue(), 0.0f, 1.0f);
     Rect2D track{{r.min.x, r.min.y + r.size.y / 3.0f}, {r.size.x, r.size.y / 3.0f}};
-    if (!pictured) canvas.rect(track, Vec4(0.22f, 0.22f, 0.25f, 0.9f) * tint);
+    if (!pictured) canvas.rect(track, Vec4(0.45f, 0.45f, 0.5f, 0.9f) * tint);
     canvas.rect(Rect2D{track.min, {track.size.x * t, track.size.y}}, Vec4(0.35f, 0.62f, 0.95f, 1.0f) * tint);
     const float knob = std::min(r.size.y * 0.8f, std::max(r.size.x, 1.0f));
     const float x = r.min.x + r.size.x * t;
