@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/Application.h"
+#include "platform/PreferenceStore.h"
 #include "scenes/SceneCatalog.h"
 
 namespace app {
@@ -91,6 +93,16 @@ bool takeWindowFlags(std::vector<std::string>& args, WindowOptions& o, std::stri
     }
     args = std::move(rest);
     return true;
+}
+
+void connectToGame(platform::World& world, WindowOptions& options, std::optional<double> seconds) {
+    platform::World* w = &world;
+    options.onOpened = [w] { w->service<platform::Application>().useSystemOpener(); };
+    options.onFocusLost = [w] { w->service<platform::PreferenceStore>().flush(); };
+    options.quitRequested = [w, seconds] {
+        return w->service<platform::Application>().quitRequested() ||
+               (seconds && w->time().timeExact() + 1e-9 >= *seconds);
+    };
 }
 
 int runWindow(platform::World& world, const WindowOptions& options, std::string* noWindow) {

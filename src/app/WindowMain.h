@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ inline constexpr int kNoWindow = 3;
 // False with `error` set when a window flag has a bad value.
 bool takeWindowFlags(std::vector<std::string>& args, WindowOptions& options, std::string& error);
 std::string windowUsage();
+
+// Connects a window run to the game: the system's opener for web addresses once the window is
+// open (never in headless runs), the preference store flushed when the window loses focus, and the
+// run ended by the game's quit request, or once `seconds` of game time have passed.
+void connectToGame(platform::World& world, WindowOptions& options, std::optional<double> seconds = std::nullopt);
 
 // Opens the window, loads the scene and runs until the window closes, the game asks to quit, or the
 // frame limit or the screenshot is reached. Returns the exit code: 0 when the run ended normally,

@@ -10,7 +10,6 @@
 #include "app/ProgressCommands.h"
 #include "app/WindowMain.h"
 #include "platform/Analytics.h"
-#include "platform/Application.h"
 #include "platform/PreferenceStore.h"
 #include "platform/World.h"
 #include "scenes/SceneCatalog.h"
@@ -83,13 +82,7 @@ int main(int argc, char** argv) {
     scenes::registerAll(world);
 
     if (!options.headless) {
-        auto& application = world.service<platform::Application>();
-        const double seconds = options.seconds.value_or(-1.0);
-        window.onOpened = [&] { application.useSystemOpener(); };
-        window.onFocusLost = [&] { store.flush(); };
-        window.quitRequested = [&] {
-            return application.quitRequested() || (seconds >= 0.0 && world.time().timeExact() + 1e-9 >= seconds);
-        };
+        app::connectToGame(world, window, options.seconds);
         // Falling back to headless is only right when nothing asked for the window itself.
         std::string noWindow;
         int code = app::runWindow(world, window, window.windowFlagGiven ? nullptr : &noWindow);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace frontend {
@@ -108,9 +109,26 @@ void EventPump::postMouseButton(MouseButton button, bool down, Vec2 at) {
     SDL_PushEvent(&e);
 }
 
+void EventPump::postText(const std::string& utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = window_.handle() ? SDL_GetWindowID(window_.handle()) : 0;
+    // SDL's text events hold a short piece each; longer text goes in several.
+    const size_t room = sizeof(e.text.text) - 1;
+    for (size_t at = 0; at < utf8.size();) {
+        size_t n = std::min(room, utf8.size() - at);
+        while (n > 0 && at + n < utf8.size() && (static_cast<unsigned char>(utf8[at + n]) & 0xC0) == 0x80) --n;
+        if (n == 0) break;
+        std::memset(e.text.text, 0, sizeof(e.text.text));
+        std::memcpy(e.text.text, utf8.data() + at, n);
+        SDL_PushEvent(&e);
+        at += n;
+    }
+}
+
 void EventPump::setTextInput(bool on) {
-    if (on == textInput_) return;
-    textInput_ = on;
+    if (textInput_ == (on ? 1 : 0)) return;
+    textInput_ = on ? 1 : 0;
     if (on)
         SDL_StartTextInput();
     else
@@ -141,16 +159,15 @@ WindowEvents EventPump::poll() {
                     if (down) out.toggleFrameStats = true;
                     break;
                 }
-                if (textInput_ && down && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ++out.backspaces;
-                if (textInput_ && down && (e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                                           e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
+                if (down && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ++out.backspaces;
+                if (down && (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
                     out.submit = true;
                 if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE && down) out.toggleMouseCapture = true;
                 if (auto k = keyOf(e.key.keysym.scancode)) mapper_.key(*k, down);
                 break;
             }
             case SDL_TEXTINPUT:
-                if (textInput_) out.typed += e.text.text;
+                out.typed += e.text.text;
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;

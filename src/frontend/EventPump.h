@@ -17,7 +17,8 @@ struct WindowEvents {
     bool focusGained = false;
     bool toggleFrameStats = false;  // F3
     bool toggleMouseCapture = false;  // Esc
-    // Typing, for a focused text field: text typed, Backspace presses, and Enter.
+    // Typing, for a focused text field: text typed, Backspace presses, and Enter (the runner drops
+    // them when no field has the focus).
     std::string typed;
     int backspaces = 0;
     bool submit = false;
@@ -40,14 +41,17 @@ public:
     // Queues a mouse button press or release at `windowPosition` (window units from the top-left,
     // as the system reports the mouse), moving the mouse there first.
     void postMouseButton(MouseButton button, bool down, Vec2 windowPosition);
-    // Text typing goes to the game only while it has a field to type into.
+    // Queues typed text (UTF-8, as the system's text input sends it).
+    void postText(const std::string& utf8);
+    // The system's text input (and its typing events) is on only while the game has a field to
+    // type into.
     void setTextInput(bool on);
 
 private:
     Window& window_;
     InputMapper& mapper_;
     std::vector<void*> controllers_;  // open game controllers
-    bool textInput_ = false;
+    int textInput_ = -1;  // -1 until first set: SDL starts with it on
 };
 
 }  // namespace frontend

@@ -64,7 +64,6 @@ void WindowRunner::setCaptured(bool captured) {
 
 void WindowRunner::type(const WindowEvents& ev) {
     platform::InputField* field = world_.service<platform::WidgetInput>().focusedField();
-    events_->setTextInput(field != nullptr);
     if (!field) return;
     for (int i = 0; i < ev.backspaces; ++i) field->backspace();
     if (!ev.typed.empty()) field->typeText(ev.typed);
@@ -106,6 +105,8 @@ bool WindowRunner::frame() {
     world_.step(dt);
     times.gameMs = msSince(gameStart);
     if (config_.quitRequested && config_.quitRequested()) return false;
+    // The system sends typing while a field has the focus (a click in this frame may have given it).
+    events_->setTextInput(world_.service<platform::WidgetInput>().focusedField() != nullptr);
     if (config_.playSound) {
         if (AudioBridge::wantsToPlay(world_)) audio_.prepare();
         bridge_.sync(world_, audio_.mixer());
@@ -140,6 +141,10 @@ bool WindowRunner::frame() {
 
 void WindowRunner::post(SystemEvent e) {
     if (events_) events_->post(e);
+}
+
+void WindowRunner::postText(const std::string& utf8) {
+    if (events_) events_->postText(utf8);
 }
 
 void WindowRunner::postMouseButton(MouseButton button, bool down, Vec2 windowPosition) {

@@ -86,6 +86,8 @@ public:
     void post(SystemEvent e);
     // Posts a real mouse press or release at a point in window units from the top-left.
     void postMouseButton(MouseButton button, bool down, Vec2 windowPosition);
+    // Posts typed text, for the text field that has the focus.
+    void postText(const std::string& utf8);
     const AudioBridge& sound() const { return bridge_; }
 
 private:

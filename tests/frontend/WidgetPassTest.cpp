@@ -261,6 +261,27 @@ TEST(WidgetWindowTest, ARealMouseClickOnAButtonRunsItsListener) {
     EXPECT_EQ(clicks, 1);
     click(centreOf(kButton) + Vec2(30.0f, 10.0f), centreOf(kButton));
     EXPECT_EQ(clicks, 2);
+
+    // A click focuses a text field; typing goes into it, and a click elsewhere ends the edit.
+    InputField* field = nullptr;
+    std::string ended;
+    tw.build([&] {
+        field = &widget(tw.world, *tw.world.find("Main"), "Field", kField).addComponent<InputField>();
+        field->setCharacterLimit(6);
+        field->onEndEdit.addListener([&](std::string s) { ended = s; });
+    });
+    runner.postText("Jo");  // nothing has the focus yet: dropped
+    ASSERT_TRUE(runner.frame());
+    click(centreOf(kField), centreOf(kField));
+    ASSERT_TRUE(field->isFocused());
+    runner.postText("Zoë ");
+    runner.postText("Smith");
+    ASSERT_TRUE(runner.frame());
+    ASSERT_TRUE(runner.frame());
+    EXPECT_EQ(field->text(), "Zoë Sm");
+    click(Vec2(600.0f, 20.0f), Vec2(600.0f, 20.0f));
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, "Zoë Sm");
 }
 
 }  // namespace
