@@ -118,6 +118,8 @@ void buildEffects(World& w) {
     shake.maximumTranslation = Vec3(5.0f, 5.0f, 0.0f);
     shake.maximumAngles = Vec3(0.0f);
     shake.recoverySpeed = 0.0f;
+    shake.frequency = 0.0f;  // the same offset every frame, however long the window's frames take
+    shake.noiseSeed = 8.5f;  // where that offset is about two units
     shake.induceStress(1.0f);
     GameObject& box = w.createObject("Box");
     box.transform().setPosition(kBox);
