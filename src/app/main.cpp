@@ -14,6 +14,12 @@
 #include "platform/World.h"
 #include "scenes/SceneCatalog.h"
 
+// In the sanitizer build: what D-Bus (which SDL talks to), the OpenGL driver and X11 keep until the
+// process ends is theirs, not a leak of the game's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\nleak:libGLX_mesa\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\nleak:libX11\nleak:libxcb\n";
+}
+
 namespace {
 
 // The window's part of the command line, from the flags they share with the headless run. Returns
