@@ -1,5 +1,6 @@
-// Frame cost of the window at 1280x720 with 1000 shapes in view: whole frames (events, game step,
-// drawing until it is done, swap) with the game step and the drawing reported apart. Needs a
+// Frame cost of the window at 1280x720 with 1000 shapes in view (and, in one case, a HUD of 200
+// widgets, 20 tracers and 20 minimap markers over them): whole frames (events, game step, drawing
+// until it is done, swap) with the game step and the drawing reported apart. Needs a
 // display: run under  xvfb-run -a -s "-screen 0 1280x720x24" ./build/default/breachpoint_bench
 // --benchmark_filter=Frontend  (without one the benchmarks report an error and open nothing).
 #include <benchmark/benchmark.h>
@@ -7,7 +8,12 @@
 #include <cstdlib>
 
 #include "frontend/WindowRunner.h"
+#include "platform/BulletTracer.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/MinimapMarker.h"
+#include "platform/Text.h"
 #include "platform/MathUtil.h"
 #include "platform/ShapeRenderer.h"
 
@@ -45,7 +51,37 @@ void buildScene(World& w, int count, bool mixed) {
     }
 }
 
-void frames(benchmark::State& state, bool legacyGl, bool mixed) {
+// 100 buttons' worth of pictures and labels, tracers that never fade and markers around the camera.
+void buildHud(World& w) {
+    World::BuildScope scope(w);
+    GameObject& canvas = w.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    RectTransform::of(canvas).stretch();
+    for (int i = 0; i < 100; ++i) {
+        GameObject& o = w.createObject("Widget", &canvas.transform());
+        RectTransform::of(o).place(Vec2(0.0f), {20.0f + 124.0f * static_cast<float>(i % 10), 20.0f + 60.0f * static_cast<float>(i / 10)},
+                                   {110.0f, 44.0f}, Vec2(0.0f));
+        auto& image = o.addComponent<Image>();
+        image.sprite.name = "btn" + std::to_string(i % 12);
+        image.color.w = 0.6f;
+        auto& label = o.addComponent<Text>();
+        label.text = "Button " + std::to_string(i);
+        label.fontSize = 16;
+        label.alignment = TextAlignment::MiddleCenter;
+    }
+    GameObject& gun = w.createObject("Gun");
+    auto& tracer = gun.addComponent<BulletTracer>();
+    tracer.lifetime = 1e9f;
+    for (int i = 0; i < 20; ++i) {
+        Vec3 to(-10.0f + static_cast<float>(i), 0.5f, 20.0f);
+        tracer.shoot(Vec3(0.0f, 2.0f, -5.0f), to - Vec3(0.0f, 2.0f, -5.0f), 30.0f, 0.0f, i % 2 == 0);
+        GameObject& marked = w.createObject("Marked");
+        marked.transform().setPosition(to);
+        marked.addComponent<MinimapMarker>();
+    }
+}
+
+void frames(benchmark::State& state, bool legacyGl, bool mixed, bool hud = false) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         state.SkipWithError("needs a display: run under xvfb-run -a -s \"-screen 0 1280x720x24\"");
@@ -55,6 +91,7 @@ void frames(benchmark::State& state, bool legacyGl, bool mixed) {
     world.log().setEcho(false);
     const int count = static_cast<int>(state.range(0));
     buildScene(world, count, mixed);
+    if (hud) buildHud(world);
     frontend::WindowConfig config;
     config.window.vsync = false;
     config.window.legacyGl = legacyGl;
@@ -74,6 +111,7 @@ void frames(benchmark::State& state, bool legacyGl, bool mixed) {
     state.counters["game_ms"] = (after.gameMs - before.gameMs) / n;
     state.counters["draw_ms"] = (after.drawMs - before.drawMs) / n;
     state.counters["draw_calls"] = runner.lastDraw().drawCalls;
+    state.counters["draw_calls_2d"] = runner.canvas().drawCalls();
     state.counters["shapes"] = runner.lastDraw().objects;
     state.counters["culled"] = runner.lastDraw().culled;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -82,8 +120,10 @@ void frames(benchmark::State& state, bool legacyGl, bool mixed) {
 void BM_FrontendFrameBoxesInstanced(benchmark::State& s) { frames(s, false, false); }
 void BM_FrontendFrameBoxesOneDrawEach(benchmark::State& s) { frames(s, true, false); }
 void BM_FrontendFrameMixedShapesInstanced(benchmark::State& s) { frames(s, false, true); }
+void BM_FrontendFrameBoxesWithHud(benchmark::State& s) { frames(s, false, false, true); }
 BENCHMARK(BM_FrontendFrameBoxesInstanced)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FrontendFrameBoxesOneDrawEach)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FrontendFrameMixedShapesInstanced)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FrontendFrameBoxesWithHud)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/Application.h"
+#include "platform/PreferenceStore.h"
 #include "scenes/SceneCatalog.h"
 
 namespace app {
@@ -28,13 +30,17 @@ bool parseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string windowUsage() {
-    return "  --windowed WxH           open a window of W by H (default 1280x720)\n"
+    return "Window (without --headless; each of these needs a window, so none falls back to headless):\n"
+           "  --windowed WxH           open a window of W by H (default 1280x720)\n"
            "  --fullscreen             fill the screen\n"
-           "  --screenshot PATH        write the frame drawn after --screenshot-frame frames as a PNG, then exit\n"
-           "  --screenshot-frame N     the frame the screenshot is taken of (default 10)\n"
-           "  --window-frames N        close the window after N frames\n"
+           "  --screenshot PATH        write frame N (--frames N, else --screenshot-frame N, default 10)\n"
+           "                           as a PNG, then exit\n"
+           "  --screenshot-frame N     the frame the screenshot is taken of\n"
+           "  --window-frames N        close the window after N frames (as --frames N does)\n"
            "  --frame-stats            show the frame-time counter from the start (F3 toggles it)\n"
-           "  --gl21                   use an OpenGL 2.1 context\n";
+           "  --gl21                   use an OpenGL 2.1 context\n"
+           "In the window: mouse, keyboard (WASD, Space, C, R, G, V, Shift, Tab), a game controller or a\n"
+           "touch screen; Esc frees or captures the mouse; F3 shows the frame times.\n";
 }
 
 bool takeWindowFlags(std::vector<std::string>& args, WindowOptions& o, std::string& error) {
@@ -72,6 +78,7 @@ bool takeWindowFlags(std::vector<std::string>& args, WindowOptions& o, std::stri
                 return false;
             }
             o.screenshotFrame = static_cast<int>(n);
+            o.screenshotFrameGiven = true;
         } else if (a == "--window-frames") {
             if (!value(v) || !parseInt(v, n) || n < 1) {
                 error = "--window-frames needs a whole number of frames, 1 or more";
@@ -80,13 +87,25 @@ bool takeWindowFlags(std::vector<std::string>& args, WindowOptions& o, std::stri
             o.frames = n;
         } else {
             rest.push_back(a);
+            continue;
         }
+        o.windowFlagGiven = true;
     }
     args = std::move(rest);
     return true;
 }
 
-int runWindow(platform::World& world, const WindowOptions& options) {
+void connectToGame(platform::World& world, WindowOptions& options, std::optional<double> seconds) {
+    platform::World* w = &world;
+    options.onOpened = [w] { w->service<platform::Application>().useSystemOpener(); };
+    options.onFocusLost = [w] { w->service<platform::PreferenceStore>().flush(); };
+    options.quitRequested = [w, seconds] {
+        return w->service<platform::Application>().quitRequested() ||
+               (seconds && w->time().timeExact() + 1e-9 >= *seconds);
+    };
+}
+
+int runWindow(platform::World& world, const WindowOptions& options, std::string* noWindow) {
     std::string scene = options.scene.empty() ? scenes::defaultScene() : options.scene;
     if (!world.hasScene(scene)) {
         std::string names;
@@ -107,12 +126,22 @@ int runWindow(platform::World& world, const WindowOptions& options) {
     config.onFocusLost = options.onFocusLost;
     config.quitRequested = options.quitRequested;
 
-    world.loadScene(scene);
     frontend::WindowRunner runner(world, std::move(config));
     std::string error;
-    bool ok = runner.run(error);
-    if (!ok) {
+    if (!runner.open(error)) {
+        if (noWindow) {
+            *noWindow = error;
+            return kNoWindow;
+        }
         std::fprintf(stderr, "breachpoint: %s\n", error.c_str());
+        return 1;
+    }
+    if (options.onOpened) options.onOpened();
+    world.loadScene(scene);
+    while (runner.frame()) {
+    }
+    if (!runner.error().empty()) {
+        std::fprintf(stderr, "breachpoint: %s\n", runner.error().c_str());
         return 1;
     }
     std::printf("window: scene %s, %lld frames, average %s\n", world.activeSceneName().c_str(),

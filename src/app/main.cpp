@@ -1,4 +1,6 @@
 // breachpoint: the game's executable.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -6,13 +8,45 @@
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/ProgressCommands.h"
+#include "app/WindowMain.h"
 #include "platform/Analytics.h"
 #include "platform/PreferenceStore.h"
 #include "platform/World.h"
 #include "scenes/SceneCatalog.h"
 
+// In the sanitizer build: what D-Bus (which SDL talks to), the OpenGL driver and X11 keep until the
+// process ends is theirs, not a leak of the game's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\nleak:libGLX_mesa\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\nleak:libX11\nleak:libxcb\n";
+}
+
+namespace {
+
+// The window's part of the command line, from the flags they share with the headless run. Returns
+// an error, or empty.
+std::string windowRunFrom(const app::Options& options, app::WindowOptions& window) {
+    window.scene = options.scene;
+    if (options.frames) {
+        if (*options.frames < 1) return "--frames needs 1 or more frames in a window (0 runs only with --headless)";
+        if (!window.screenshotPath.empty() && !window.screenshotFrameGiven)
+            window.screenshotFrame = static_cast<int>(std::min<int64_t>(*options.frames, 1000000));
+        else if (window.frames == 0)
+            window.frames = *options.frames;
+    }
+    return {};
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The window's flags first; the rest is the command line every run shares.
+    app::WindowOptions window;
+    std::string error;
+    if (!app::takeWindowFlags(args, window, error)) {
+        std::fprintf(stderr, "breachpoint: %s\n", error.c_str());
+        return 2;
+    }
     app::ParseResult parsed = app::parseOptions(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "breachpoint: %s\n", parsed.error.c_str());
@@ -21,7 +55,20 @@ int main(int argc, char** argv) {
     const app::Options& options = parsed.options;
     if (options.help) {
         std::fputs(app::usage().c_str(), stdout);
+        std::fputs("\n", stdout);
+        std::fputs(app::windowUsage().c_str(), stdout);
         return 0;
+    }
+    if (options.headless && window.windowFlagGiven) {
+        std::fprintf(stderr, "breachpoint: the window's flags (--windowed, --fullscreen, --screenshot, ...) need a "
+                             "window; leave out --headless\n");
+        return 2;
+    }
+    if (!options.headless) {
+        if (std::string bad = windowRunFrom(options, window); !bad.empty()) {
+            std::fprintf(stderr, "breachpoint: %s\n", bad.c_str());
+            return 2;
+        }
     }
     platform::World world(options.seed);
     world.log().setEchoLevel(options.quiet ? platform::Log::Level::Error : platform::Log::Level::Info);
@@ -31,19 +78,29 @@ int main(int argc, char** argv) {
     if (options.printProgress) return app::printProgress(world, saveFile, stdout);
     if (options.resetProgress) return app::resetProgress(world, saveFile, options.yes, stdout);
 
-    if (!options.headless && !options.quiet)
-        std::fprintf(stderr, "breachpoint: this build has no window yet; running headless\n");
-
     // The saved progress is open before any scene reads it; a store that cannot be opened has said
     // so and keeps the progress of this run in memory.
-    world.service<platform::PreferenceStore>().openFile(saveFile);
+    auto& store = world.service<platform::PreferenceStore>();
+    store.openFile(saveFile);
     // Progression events go next to the save, one JSON object a line.
     if (auto slash = saveFile.find_last_of('/'); slash != std::string::npos)
         world.service<platform::Analytics>().setLogPath(saveFile.substr(0, slash + 1) + "analytics.jsonl");
     scenes::registerAll(world);
 
+    if (!options.headless) {
+        app::connectToGame(world, window, options.seconds);
+        // Falling back to headless is only right when nothing asked for the window itself.
+        std::string noWindow;
+        int code = app::runWindow(world, window, window.windowFlagGiven ? nullptr : &noWindow);
+        if (code != app::kNoWindow) {
+            store.flush();
+            return code;
+        }
+        std::fprintf(stderr, "breachpoint: %s; running headless instead (--headless asks for that)\n",
+                     noWindow.c_str());
+    }
+
     app::RunReport report;
-    std::string error;
     if (!app::runHeadless(world, options, report, error)) {
         std::fprintf(stderr, "breachpoint: %s\n", error.c_str());
         return 2;

@@ -23,7 +23,8 @@ std::shared_ptr<const std::vector<float>> AudioMixer::waveFor(std::string_view c
     return wave;
 }
 
-VoiceId AudioMixer::play(std::string_view clipName, float lengthSeconds, float volume, float pitch, bool loop) {
+VoiceId AudioMixer::play(std::string_view clipName, float lengthSeconds, float volume, float pitch, bool loop,
+                         float startSeconds) {
     if (!(lengthSeconds > 0.0f) || !std::isfinite(lengthSeconds)) return 0;
     auto wave = waveFor(clipName, lengthSeconds);  // rendered before the device's lock is taken
     if (wave->empty()) return 0;
@@ -34,8 +35,10 @@ VoiceId AudioMixer::play(std::string_view clipName, float lengthSeconds, float v
     }
     VoiceId id = next_++;
     if (next_ == 0) next_ = 1;
-    voices_.push_back({id, std::move(wave), 0.0, std::round(static_cast<double>(lengthSeconds) * kSampleRate),
-                       clampVolume(volume), clampPitch(pitch), loop});
+    const double clipLength = std::round(static_cast<double>(lengthSeconds) * kSampleRate);
+    double start = std::isfinite(startSeconds) ? std::max(0.0, static_cast<double>(startSeconds) * kSampleRate) : 0.0;
+    if (loop && start >= clipLength) start = std::fmod(start, clipLength);
+    voices_.push_back({id, std::move(wave), start, clipLength, clampVolume(volume), clampPitch(pitch), loop});
     return id;
 }
 
@@ -64,6 +67,12 @@ void AudioMixer::setPitch(VoiceId voice, float pitch) {
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_)
         if (v.id == voice) v.pitch = clampPitch(pitch);
+}
+
+void AudioMixer::setLoop(VoiceId voice, bool loop) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_)
+        if (v.id == voice) v.loop = loop;
 }
 
 void AudioMixer::setMuted(bool muted) {

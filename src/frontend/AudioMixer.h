@@ -24,13 +24,16 @@ public:
 
     // Starts a clip; a clip with no length plays nothing and gives 0. A voice that does not loop ends
     // after `lengthSeconds / pitch` of output.
+    // `startSeconds` starts that far into the clip (a sound the game started a moment ago).
     VoiceId play(std::string_view clipName, float lengthSeconds, float volume = 1.0f, float pitch = 1.0f,
-                 bool loop = false);
+                 bool loop = false, float startSeconds = 0.0f);
     void stop(VoiceId voice);
     void stopAll();
     bool isPlaying(VoiceId voice) const;
     void setVolume(VoiceId voice, float volume);
     void setPitch(VoiceId voice, float pitch);
+    // A voice that stops looping ends at the end of its clip.
+    void setLoop(VoiceId voice, bool loop);
     // Muted voices go on playing, silently.
     void setMuted(bool muted);
     bool muted() const;

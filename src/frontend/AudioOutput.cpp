@@ -43,9 +43,10 @@ void AudioOutput::open() {
     SDL_PauseAudioDevice(device_, 0);
 }
 
-VoiceId AudioOutput::play(std::string_view clipName, float lengthSeconds, float volume, float pitch, bool loop) {
-    if (!tried_) open();
-    return mixer_.play(clipName, lengthSeconds, volume, pitch, loop);
+VoiceId AudioOutput::play(std::string_view clipName, float lengthSeconds, float volume, float pitch, bool loop,
+                          float startSeconds) {
+    prepare();
+    return mixer_.play(clipName, lengthSeconds, volume, pitch, loop, startSeconds);
 }
 
 }  // namespace frontend

@@ -19,7 +19,11 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     VoiceId play(std::string_view clipName, float lengthSeconds, float volume = 1.0f, float pitch = 1.0f,
-                 bool loop = false);
+                 bool loop = false, float startSeconds = 0.0f);
+    // Opens the device now if nothing has tried yet (before voices are started on the mixer itself).
+    void prepare() {
+        if (!tried_) open();
+    }
     void stop(VoiceId voice) { mixer_.stop(voice); }
     void setMuted(bool muted) { mixer_.setMuted(muted); }
     AudioMixer& mixer() { return mixer_; }

@@ -75,6 +75,8 @@ void Canvas2D::shutdown() {
     for (auto& [id, t] : atlases_) glDeleteTextures(1, &t);
     textures_.clear();
     atlases_.clear();
+    atlasWhite_.clear();
+    atlasScale_.clear();
     if (white_) glDeleteTextures(1, &white_);
     if (buffer_) glDeleteBuffers(1, &buffer_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -113,7 +115,44 @@ void Canvas2D::quad(unsigned texture, Rect2D r, Vec2 uv0, Vec2 uv1, Vec4 c) {
     vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
 }
 
-void Canvas2D::rect(Rect2D r, Vec4 color) { quad(white_, r, Vec2(0.0f), Vec2(1.0f), color); }
+Vec2 Canvas2D::plainColourIn(unsigned& texture) const {
+    // Text atlases end in a row of full coverage, so plain shapes between labels need no switch.
+    if (auto it = atlasWhite_.find(batchTexture_); it != atlasWhite_.end()) {
+        texture = batchTexture_;
+        return Vec2(0.5f, it->second);
+    }
+    texture = white_;
+    return Vec2(0.5f);
+}
+
+void Canvas2D::rect(Rect2D r, Vec4 color) {
+    unsigned texture = 0;
+    Vec2 uv = plainColourIn(texture);
+    quad(texture, r, uv, uv, color);
+}
+
+void Canvas2D::triangle(Vec2 a, Vec2 b, Vec2 c, Vec4 color) {
+    if (color.w <= 0.0f) return;
+    unsigned texture = 0;
+    Vec2 uv = plainColourIn(texture);
+    if (batchTexture_ != texture) {
+        flush();
+        batchTexture_ = texture;
+    }
+    uint8_t cr = toByte(color.x), cg = toByte(color.y), cb = toByte(color.z), ca = toByte(color.w);
+    vertices_.insert(vertices_.end(), {Vertex{a.x, a.y, uv.x, uv.y, cr, cg, cb, ca},
+                                       Vertex{b.x, b.y, uv.x, uv.y, cr, cg, cb, ca},
+                                       Vertex{c.x, c.y, uv.x, uv.y, cr, cg, cb, ca}});
+}
+
+void Canvas2D::line(Vec2 from, Vec2 to, float width, Vec4 color) {
+    Vec2 along = to - from;
+    float length = std::sqrt(along.x * along.x + along.y * along.y);
+    if (!(length > 0.0f) || !(width > 0.0f) || !std::isfinite(length)) return;
+    Vec2 side = Vec2(-along.y, along.x) * (0.5f * width / length);
+    triangle(from - side, from + side, to + side, color);
+    triangle(from - side, to + side, to - side, color);
+}
 
 void Canvas2D::image(TextureId texture, Rect2D r, Vec4 tint, Vec2 uvTopLeft, Vec2 uvBottomRight) {
     auto it = textures_.find(texture);
@@ -122,10 +161,14 @@ void Canvas2D::image(TextureId texture, Rect2D r, Vec4 tint, Vec2 uvTopLeft, Vec
 
 unsigned Canvas2D::atlasTexture(const Font::Atlas& atlas) {
     if (auto it = atlases_.find(atlas.id); it != atlases_.end()) return it->second;
-    std::vector<uint8_t> rgba(atlas.coverage.size() * 4, 255);
+    // One row more than the atlas, fully covered: where plain shapes take their colour.
+    std::vector<uint8_t> rgba((atlas.coverage.size() + static_cast<size_t>(atlas.width)) * 4, 255);
     for (size_t i = 0; i < atlas.coverage.size(); ++i) rgba[4 * i + 3] = atlas.coverage[i];
-    GLuint t = makeTexture(atlas.width, atlas.height, rgba.data(), true);
+    GLuint t = makeTexture(atlas.width, atlas.height + 1, rgba.data(), true);
     atlases_[atlas.id] = t;
+    const float rows = static_cast<float>(atlas.height + 1);
+    atlasWhite_[t] = (static_cast<float>(atlas.height) + 0.5f) / rows;
+    atlasScale_[t] = static_cast<float>(atlas.height) / rows;
     return t;
 }
 
@@ -135,7 +178,8 @@ void Canvas2D::text(std::string_view utf8, Rect2D box, const TextStyle& style) {
     const Font::Atlas* atlas = font_->layout(utf8, style.size, box, style.align, style.wrap, glyphs_);
     if (!atlas) return;
     GLuint t = atlasTexture(*atlas);
-    for (const GlyphQuad& g : glyphs_) quad(t, g.screen, g.uvTopLeft, g.uvBottomRight, style.color);
+    const Vec2 scale(1.0f, atlasScale_[t]);  // the atlas's own rows, above the covered one
+    for (const GlyphQuad& g : glyphs_) quad(t, g.screen, g.uvTopLeft * scale, g.uvBottomRight * scale, style.color);
 }
 
 Vec2 Canvas2D::measureText(std::string_view utf8, float size, float wrapWidth) {

@@ -1,7 +1,8 @@
 // The 2D primitives that the overlay passes draw with (the widgets, the frame-time counter):
 // coloured rectangles, pictures and text with a real font. Everything is in pixels of the drawable
 // from its bottom-left corner, y up, as the widgets' screen rectangles are. Calls between begin()
-// and end() are batched: one draw per run of the same texture.
+// and end() are batched: one draw per run of the same texture (plain shapes drawn after text share
+// its atlas, so a run of labels and panels is one draw).
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,9 @@ public:
     Vec2 size() const { return size_; }
 
     void rect(Rect2D r, Vec4 color);
+    // A plain-coloured triangle (either winding), and a line `width` pixels thick.
+    void triangle(Vec2 a, Vec2 b, Vec2 c, Vec4 color);
+    void line(Vec2 from, Vec2 to, float width, Vec4 color);
     // A picture stretched over `r`; the uv corners pick part of it (0,0 its top-left, 1,1 bottom-right).
     void image(TextureId texture, Rect2D r, Vec4 tint = Vec4(1.0f), Vec2 uvTopLeft = Vec2(0.0f),
                Vec2 uvBottomRight = Vec2(1.0f));
@@ -60,6 +64,8 @@ private:
     void quad(unsigned texture, Rect2D r, Vec2 uvTopLeft, Vec2 uvBottomRight, Vec4 color);
     void flush();
     unsigned atlasTexture(const Font::Atlas& atlas);
+    // The texture a plain-coloured shape uses now (the batch's atlas when it has one) and its uv.
+    Vec2 plainColourIn(unsigned& texture) const;
 
     GlProfile profile_ = GlProfile::Core33;
     Font* font_ = nullptr;
@@ -71,6 +77,8 @@ private:
     int drawCalls_ = 0;
     std::unordered_map<TextureId, unsigned> textures_;
     std::unordered_map<uint64_t, unsigned> atlases_;
+    std::unordered_map<unsigned, float> atlasWhite_;  // atlas texture -> v of its covered row
+    std::unordered_map<unsigned, float> atlasScale_;  // atlas texture -> v of the atlas's own bottom
     TextureId nextTexture_ = 1;
     std::vector<GlyphQuad> glyphs_;
 };

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace frontend {
@@ -87,6 +89,52 @@ void EventPump::post(SystemEvent kind) {
     SDL_PushEvent(&e);
 }
 
+void EventPump::postMouseButton(MouseButton button, bool down, Vec2 at) {
+    const Uint32 window = window_.handle() ? SDL_GetWindowID(window_.handle()) : 0;
+    const int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = window;
+    move.motion.x = x;
+    move.motion.y = y;
+    SDL_PushEvent(&move);
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = window;
+    e.button.button = button == MouseButton::Left ? SDL_BUTTON_LEFT : button == MouseButton::Right ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void EventPump::postText(const std::string& utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = window_.handle() ? SDL_GetWindowID(window_.handle()) : 0;
+    // SDL's text events hold a short piece each; longer text goes in several.
+    const size_t room = sizeof(e.text.text) - 1;
+    for (size_t at = 0; at < utf8.size();) {
+        size_t n = std::min(room, utf8.size() - at);
+        while (n > 0 && at + n < utf8.size() && (static_cast<unsigned char>(utf8[at + n]) & 0xC0) == 0x80) --n;
+        if (n == 0) break;
+        std::memset(e.text.text, 0, sizeof(e.text.text));
+        std::memcpy(e.text.text, utf8.data() + at, n);
+        SDL_PushEvent(&e);
+        at += n;
+    }
+}
+
+void EventPump::setTextInput(bool on) {
+    if (textInput_ == (on ? 1 : 0)) return;
+    textInput_ = on ? 1 : 0;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 WindowEvents EventPump::poll() {
     WindowEvents out;
     const glm::ivec2 drawable = window_.drawableSize(), windowSize = window_.windowSize();
@@ -111,10 +159,16 @@ WindowEvents EventPump::poll() {
                     if (down) out.toggleFrameStats = true;
                     break;
                 }
+                if (down && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ++out.backspaces;
+                if (down && (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
+                    out.submit = true;
                 if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE && down) out.toggleMouseCapture = true;
                 if (auto k = keyOf(e.key.keysym.scancode)) mapper_.key(*k, down);
                 break;
             }
+            case SDL_TEXTINPUT:
+                out.typed += e.text.text;
+                break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 mapper_.mouseMove(Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * toPixels,

@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "frontend/CameraMath.h"
+#include "frontend/SceneView.h"
 #include "frontend/Gl.h"
 #include "frontend/ShapeMesh.h"
 #include "platform/Camera.h"
@@ -214,23 +215,20 @@ Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size
     Stats stats;
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
-    const platform::Camera* camera = world.mainCamera();
+    const SceneView sceneView = sceneViewOf(world, size);
+    const platform::Camera* camera = sceneView.camera;
     Vec4 clear = camera ? camera->backgroundColor : kNoCameraColor;
     glClearColor(clear.x, clear.y, clear.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!camera || size.x <= 0 || size.y <= 0) return stats;
+    if (!sceneView.valid()) return stats;
     stats.camera = true;
 
-    const platform::Transform& eye = camera->transform();
-    const Vec3 eyePosition = eye.position();
-    const Mat4 viewProjection =
-        projectionMatrix(camera->fieldOfView, static_cast<float>(size.x) / static_cast<float>(size.y),
-                         camera->nearClip, camera->farClip) *
-        viewMatrix(eyePosition, eye.rotation());
+    // The eye with the camera shake added.
+    const Vec3 eyePosition = sceneView.eye;
+    const Mat4& viewProjection = sceneView.viewProjection;
     const Frustum frustum(viewProjection);
     // Screen pixels covered by one unit at one unit's distance, up the view.
-    const float pixelsPerUnitAtOne =
-        0.5f * static_cast<float>(size.y) / std::tan(0.5f * glm::radians(std::clamp(camera->fieldOfView, 1.0f, 179.0f)));
+    const float pixelsPerUnitAtOne = sceneView.pixelsPerUnitAt(1.0f);
 
     // Gather this frame's shapes by mesh.
     for (auto& list : opaque_) list.clear();

@@ -50,9 +50,21 @@ namespace {
 // then read as leaks of unknown code.
 bool startVideo(std::string& error) {
     static bool started = false;
-    if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (started) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("cannot start the display (is DISPLAY set? under CI run through xvfb-run): ") +
                 SDL_GetError();
+        return false;
+    }
+    // With no display SDL settles for a driver that draws where nobody sees it; that is no window,
+    // unless SDL_VIDEODRIVER asked for it by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string name = driver ? driver : "";
+    if ((name == "offscreen" || name == "dummy") && !(asked && name == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        error = "no display to open a window on (DISPLAY is not set or not reachable; run under xvfb-run, or set "
+                "SDL_VIDEODRIVER=offscreen to draw without one)";
         return false;
     }
     started = true;

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 
+#include "frontend/EffectsPass.h"
 #include "frontend/Gl.h"
 #include "frontend/Screenshot.h"
+#include "frontend/WidgetPass.h"
+#include "platform/WidgetInput.h"
 
 namespace frontend {
 
@@ -29,6 +32,7 @@ WindowRunner::WindowRunner(platform::World& world, WindowConfig config)
 }
 
 WindowRunner::~WindowRunner() {
+    bridge_.stopAll(audio_.mixer());
     events_.reset();
     if (window_.isOpen()) {
         canvas_.shutdown();
@@ -45,6 +49,8 @@ bool WindowRunner::open(std::string& error) {
         return false;
     }
     events_ = std::make_unique<EventPump>(window_, mapper_);
+    // The pointer router turns the window's mouse and touches into widget presses and clicks.
+    world_.service<platform::WidgetInput>().setScreenSize(Vec2(window_.drawableSize()));
     world_.log().info("window: " + window_.description());
     setCaptured(config_.captureMouse);
     lastFrameStart_ = SDL_GetPerformanceCounter();
@@ -54,6 +60,14 @@ bool WindowRunner::open(std::string& error) {
 void WindowRunner::setCaptured(bool captured) {
     window_.setMouseCaptured(captured);
     mapper_.setMouseCaptured(captured);
+}
+
+void WindowRunner::type(const WindowEvents& ev) {
+    platform::InputField* field = world_.service<platform::WidgetInput>().focusedField();
+    if (!field) return;
+    for (int i = 0; i < ev.backspaces; ++i) field->backspace();
+    if (!ev.typed.empty()) field->typeText(ev.typed);
+    if (ev.submit) field->submit();
 }
 
 void WindowRunner::focusLost() {
@@ -78,6 +92,9 @@ bool WindowRunner::frame() {
 
     WindowEvents ev = events_->poll();
     if (ev.quit) return false;
+    const glm::ivec2 size = window_.drawableSize();
+    world_.service<platform::WidgetInput>().setScreenSize(Vec2(size));
+    type(ev);
     if (ev.focusLost) focusLost();
     if (ev.focusGained) pause_.gained(world_.time());
     if (ev.toggleFrameStats) stats_.visible = !stats_.visible;
@@ -88,11 +105,22 @@ bool WindowRunner::frame() {
     world_.step(dt);
     times.gameMs = msSince(gameStart);
     if (config_.quitRequested && config_.quitRequested()) return false;
+    // The system sends typing while a field has the focus (a click in this frame may have given it).
+    events_->setTextInput(world_.service<platform::WidgetInput>().focusedField() != nullptr);
+    if (config_.playSound) {
+        if (AudioBridge::wantsToPlay(world_)) audio_.prepare();
+        bridge_.sync(world_, audio_.mixer());
+    }
 
     const uint64_t drawStart = SDL_GetPerformanceCounter();
-    const glm::ivec2 size = window_.drawableSize();
     lastDraw_ = renderer_.draw(world_, size);
     canvas_.begin(size);
+    if (config_.drawEffects) {
+        const SceneView view = sceneViewOf(world_, size);
+        drawWorldEffects(canvas_, world_, view);
+        drawMinimap(canvas_, world_, view);
+    }
+    if (config_.drawWidgets) drawWidgets(canvas_, world_);
     for (auto& pass : config_.overlays) pass(canvas_, world_);
     stats_.draw(canvas_);
     canvas_.end();
@@ -113,6 +141,14 @@ bool WindowRunner::frame() {
 
 void WindowRunner::post(SystemEvent e) {
     if (events_) events_->post(e);
+}
+
+void WindowRunner::postText(const std::string& utf8) {
+    if (events_) events_->postText(utf8);
+}
+
+void WindowRunner::postMouseButton(MouseButton button, bool down, Vec2 windowPosition) {
+    if (events_) events_->postMouseButton(button, down, windowPosition);
 }
 
 bool WindowRunner::run(std::string& error) {

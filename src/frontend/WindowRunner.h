@@ -1,6 +1,8 @@
-// Runs the game in a window: each frame takes the events into Input, steps the world by the real
-// frame time (clamped), draws the 3D pass and then the 2D overlay passes, and swaps. While the
-// window is not in front, input is let go of and the game is paused.
+// Runs the game in a window: each frame takes the events into Input (and typing into a focused
+// text field), keeps the widgets' screen size at the drawable's, steps the world by the real frame
+// time (clamped), brings the audio sources into the mixer, draws the 3D pass and then the 2D
+// passes (the effects, the minimap, the widgets, the app's own overlays, the frame-time counter),
+// and swaps. While the window is not in front, input is let go of and the game is paused.
 #pragma once
 
 #include <functional>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/AudioBridge.h"
 #include "frontend/AudioOutput.h"
 #include "frontend/Canvas2D.h"
 #include "frontend/EventPump.h"
@@ -20,7 +23,6 @@
 
 namespace frontend {
 
-
 // A 2D pass drawn over the scene each frame, in the order given (the widgets are one).
 using OverlayPass = std::function<void(Canvas2D&, platform::World&)>;
 
@@ -28,7 +30,10 @@ struct WindowConfig {
     WindowSettings window;
     double maxFrameSeconds = 0.1;  // a longer frame (a stall, a dragged window) steps this much
     std::string fontPath = Font::kDefaultPath;
-    std::vector<OverlayPass> overlays;
+    std::vector<OverlayPass> overlays;  // drawn over the widgets
+    bool drawEffects = true;   // tracers, combat numbers, shatter pieces and the minimap
+    bool drawWidgets = true;   // the canvases' widgets
+    bool playSound = true;     // the audio sources through the sound device
     bool showFrameStats = false;   // F3 toggles it
     bool captureMouse = false;     // start with the mouse captured; Esc toggles it
     // Wait for the drawing to finish each frame, so draw times are true ones (on with the counter).
@@ -79,10 +84,16 @@ public:
     Canvas2D& canvas() { return canvas_; }
     // Posts a system event for the next frame (tests, the automation driver); needs an open window.
     void post(SystemEvent e);
+    // Posts a real mouse press or release at a point in window units from the top-left.
+    void postMouseButton(MouseButton button, bool down, Vec2 windowPosition);
+    // Posts typed text, for the text field that has the focus.
+    void postText(const std::string& utf8);
+    const AudioBridge& sound() const { return bridge_; }
 
 private:
     void focusLost();
     void setCaptured(bool captured);
+    void type(const WindowEvents& ev);
 
     platform::World& world_;
     WindowConfig config_;
@@ -93,6 +104,7 @@ private:
     InputMapper mapper_;
     std::unique_ptr<EventPump> events_;
     AudioOutput audio_;
+    AudioBridge bridge_;
     FocusPause pause_;
     FrameStats stats_;
     Renderer3D::Stats lastDraw_;

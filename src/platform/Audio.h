@@ -45,9 +45,11 @@ private:
     friend class AudioSource;
     void track(AudioSource& s);
     void record(const AudioSource& s, const AudioSource::Voice& v, double at);
+    uint64_t nextSerial() { return nextSerial_++; }
 
     std::vector<Ref<AudioSource>> tracked_;
     std::vector<Play> plays_;
+    uint64_t nextSerial_ = 1;
     static constexpr size_t kKeep = 10000;  // older records are dropped
 };
 

@@ -82,8 +82,9 @@ void AudioSource::startMain(double delay) {
     Voice v;
     v.clip = clip;
     v.delay = delay;
-    main_ = v;
     Audio& audio = world().service<Audio>();
+    v.serial = audio.nextSerial();
+    main_ = v;
     audio.track(*this);
     if (delay <= 0.0) audio.record(*this, v, t);
 }
@@ -102,8 +103,9 @@ void AudioSource::playOneShot(const AudioClip& c, float volumeScale) {
     v.clip = c;
     v.volumeScale = std::isfinite(volumeScale) ? std::max(0.0f, volumeScale) : 1.0f;
     v.oneShot = true;
-    shots_.push_back(v);
     Audio& audio = world().service<Audio>();
+    v.serial = audio.nextSerial();
+    shots_.push_back(v);
     audio.track(*this);
     audio.record(*this, v, t);
 }

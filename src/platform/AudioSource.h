@@ -7,6 +7,7 @@
 // Disabling the source or deactivating its object stops it; a disabled source refuses to play.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
         double delay = 0.0;     // seconds until it starts
         float volumeScale = 1.0f;
         bool oneShot = false;
+        uint64_t serial = 0;    // one number per sound started (unique in the world), for the mixer
     };
     // What the source plays, as of now: the clip first (if any), then the one-shots.
     std::vector<Voice> voices() const;

@@ -1,7 +1,13 @@
-// The window's command-line flags: taken out of the command line, checked, the rest left alone.
+// The window's command-line flags: taken out of the command line, checked, the rest left alone;
+// and the window run connected to the game (focus loss, quit, the run's length).
 #include <gtest/gtest.h>
 
+#include "../frontend/WindowTesting.h"
 #include "app/WindowMain.h"
+#include "platform/Application.h"
+#include "platform/PreferenceStore.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/TestWorld.h"
 
 namespace {
 
@@ -47,6 +53,59 @@ TEST(WindowFlagsTest, AnUnknownSceneEndsWithCodeTwoBeforeAnyWindowOpens) {
     app::WindowOptions o;
     o.scene = "NoSuchScene";
     EXPECT_EQ(app::runWindow(world, o), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Asks the application to quit in its third frame.
+class QuitOnThirdFrame : public platform::Behaviour {
+    int frames_ = 0;
+    void onUpdate() override {
+        if (++frames_ == 3) world().service<platform::Application>().quit();
+    }
+};
+
+TEST(WindowGameTest, FocusLossFlushesTheStoreAndTheGameOrItsTimeEndsTheRun) {
+    platform::testing::TestWorld tw;
+    platform::testing::TempFolder folder;
+    auto& store = tw.world.service<platform::PreferenceStore>();
+    store.openFile(folder.file("progress.db"));
+    app::WindowOptions o;
+    app::connectToGame(tw.world, o, 0.5);
+    store.setInt("coins", 5);
+    ASSERT_GT(store.pendingChanges(), 0u);
+    o.onFocusLost();
+    EXPECT_EQ(store.pendingChanges(), 0u);
+
+    EXPECT_FALSE(o.quitRequested());
+    tw.seconds(0.5);
+    EXPECT_TRUE(o.quitRequested()) << "--seconds ends a window run as it does a headless one";
+    app::connectToGame(tw.world, o);
+    EXPECT_FALSE(o.quitRequested());
+    tw.world.service<platform::Application>().quit();
+    EXPECT_TRUE(o.quitRequested());
+}
+
+TEST(WindowGameTest, TheGamesQuitRequestEndsTheWindowRun) {
+    WINDOW_TEST_START();
+    platform::testing::TestWorld tw;
+    tw.world.registerScene("QuitSoon", [](platform::World& w) { w.createObject("quitter").addComponent<QuitOnThirdFrame>(); });
+    app::WindowOptions o;
+    o.scene = "QuitSoon";
+    o.width = 320;
+    o.height = 240;
+    app::connectToGame(tw.world, o);
+    bool opened = false;
+    auto openOpener = o.onOpened;
+    o.onOpened = [&] {
+        opened = true;
+        openOpener();
+    };
+    EXPECT_EQ(app::runWindow(tw.world, o), 0);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(tw.time().frameCount(), 3u);
 }
 
 }  // namespace

@@ -86,4 +86,25 @@ TEST(AudioMixerTest, ClipsWithoutLengthPlayNothingAndAFullMixerDropsItsOldestOne
     EXPECT_LE(mix(m, kTenth).peak(), 1.0f) << "the sum is clipped";
 }
 
+TEST(AudioMixerTest, AVoiceCanStartPartWayAndStopOrStartLoopingWhilePlaying) {
+    AudioMixer m;
+    VoiceId late = m.play("beep", 0.3f, 1.0f, 1.0f, false, 0.2f);  // a tenth of a second left
+    mix(m, kTenth + 10);
+    EXPECT_FALSE(m.isPlaying(late));
+    VoiceId past = m.play("beep", 0.3f, 1.0f, 1.0f, false, 5.0f);  // past its end: silent, and gone at once
+    EXPECT_EQ(mix(m, 10).peak(), 0.0f);
+    EXPECT_FALSE(m.isPlaying(past));
+
+    VoiceId v = m.play("music_loop", 0.1f, 1.0f, 1.0f, true, 0.25f);  // a loop wraps its start
+    mix(m, 3 * kTenth);
+    EXPECT_TRUE(m.isPlaying(v));
+    m.setLoop(v, false);
+    mix(m, kTenth + 10);
+    EXPECT_FALSE(m.isPlaying(v));
+    VoiceId once = m.play("beep", 0.1f);
+    m.setLoop(once, true);
+    mix(m, 3 * kTenth);
+    EXPECT_TRUE(m.isPlaying(once));
+}
+
 }  // namespace

@@ -1,6 +1,5 @@
 // The window on a display: a small scene and a 2D overlay drawn, a screenshot taken, its pixels
-// checked. With no display at hand the test runs itself again under xvfb-run; it is skipped when
-// neither is there (BREACHPOINT_WINDOW_TESTS=1 makes that a failure, =0 skips it always).
+// checked (under xvfb-run when there is no display, see WindowTesting.h).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "platform/Camera.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/testing/TestWorld.h"
+#include "WindowTesting.h"
 
 // Under the sanitizer: D-Bus (which SDL talks to) keeps a buffer until the process ends, and so may
 // the OpenGL driver (Mesa's llvmpipe) and X11; none of that is ours.
@@ -26,42 +26,9 @@ extern "C" const char* __lsan_default_suppressions() {
 
 using namespace platform;
 using frontend::Image;
+using namespace windowtesting;
 
 namespace {
-
-const std::string kXvfb = "xvfb-run -a -s \"-screen 0 1280x720x24\"";
-
-bool envIs(const char* name, const char* value) {
-    const char* v = std::getenv(name);
-    return v && std::string(v) == value;
-}
-
-enum class Run { Here, UnderXvfb, Skip };
-
-Run whereToRun() {
-    if (envIs("BREACHPOINT_WINDOW_TESTS", "0")) return Run::Skip;
-    const char* display = std::getenv("DISPLAY");
-    if (display && *display) return Run::Here;
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0) return Run::UnderXvfb;
-    return Run::Skip;
-}
-
-// Runs the current test again in a child process on a virtual display of its own.
-void runUnderXvfb() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string command = kXvfb + " '" + self + "' --gtest_filter='" + info->test_suite_name() + "." + info->name() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "the window test failed under " << command;
-}
-
-#define WINDOW_TEST_START()                                                                      \
-    switch (whereToRun()) {                                                                      \
-        case Run::Skip:                                                                          \
-            if (envIs("BREACHPOINT_WINDOW_TESTS", "1")) FAIL() << "no DISPLAY and no xvfb-run (install xvfb xauth)"; \
-            GTEST_SKIP() << "no display and no xvfb-run, or BREACHPOINT_WINDOW_TESTS=0";         \
-        case Run::UnderXvfb: runUnderXvfb(); return;                                             \
-        case Run::Here: setenv("SDL_AUDIODRIVER", "dummy", 1); break;                            \
-    }
 
 constexpr int kWidth = 1280, kHeight = 720;
 const Vec4 kBackground{0.1f, 0.1f, 0.3f, 1.0f};
@@ -104,27 +71,11 @@ void drawPanelAndText(frontend::Canvas2D& c, World&) {
     c.text("Breach 123", kTextBox, style);
 }
 
-// Pixel of a point given from the bottom-left, as the canvas counts.
-glm::u8vec3 atCanvas(const Image& img, float x, float y) {
-    return img.at(static_cast<int>(x), img.height - 1 - static_cast<int>(y));
-}
-
-bool near(glm::u8vec3 got, Vec4 want, int tolerance = 12) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(static_cast<int>(got[i]) - static_cast<int>(std::lround(want[i] * 255.0f))) > tolerance) return false;
-    return true;
-}
-
 bool dominant(glm::u8vec3 p, int channel) {
     int c = p[channel];
     for (int i = 0; i < 3; ++i)
         if (i != channel && c < 2 * static_cast<int>(p[i]) + 40) return false;
     return true;
-}
-
-std::string shotPath(const char* name) {
-    return (std::filesystem::path(::testing::TempDir()) / (std::string(name) + "-" + std::to_string(getpid()) + ".png"))
-        .string();
 }
 
 class WindowTest : public ::testing::TestWithParam<bool> {};  // the parameter: the 2.1 context

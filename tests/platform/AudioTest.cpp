@@ -112,6 +112,23 @@ TEST_F(AudioTest, OneShotsOverlapCountAsPlayingAndAreCutByStop) {
     EXPECT_EQ(last.source, "director");
 }
 
+TEST_F(AudioTest, EverySoundStartedHasANumberOfItsOwnThatItKeepsWhilePlaying) {
+    source.play();
+    source.playOneShot(coin);
+    auto first = source.voices();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_NE(first[0].serial, 0u);
+    EXPECT_NE(first[0].serial, first[1].serial);
+    t.frames(3);
+    EXPECT_EQ(source.voices()[0].serial, first[0].serial);
+    source.play();  // started again: another sound
+    EXPECT_NE(source.voices()[0].serial, first[0].serial);
+    auto& other = t.object("other").addComponent<AudioSource>();
+    other.clip = second;
+    other.play();
+    EXPECT_NE(other.voices()[0].serial, source.voices()[0].serial) << "unique across sources";
+}
+
 TEST_F(AudioTest, MutedOrUnheardSoundsStillPlay) {
     source.mute = true;
     source.play();

@@ -1,0 +1,96 @@
+// The executable's choice of run: a window by default, headless with --headless or when no window
+// can open (said on standard error), an error when a window flag cannot be honoured; and under a
+// display, a screenshot of the demo scene written by the game itself.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "../frontend/WindowTesting.h"
+#include "frontend/Screenshot.h"
+#include "platform/testing/TempFolder.h"
+
+using platform::testing::TempFolder;
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::string out;  // standard output and standard error together
+};
+
+GameRun runGame(const std::string& args, const std::string& env = "") {
+    GameRun r;
+    std::string command = env + " '" BREACHPOINT_EXE "' " + args + " 2>&1";
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// No display of any kind, and SDL left to choose its driver.
+const std::string kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy";
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(MainTest, WithoutADisplayTheGameSaysSoAndRunsHeadlessUnlessAWindowWasAskedFor) {
+    TempFolder folder;
+    const std::string save = " --save-file '" + folder.file("progress.db") + "'";
+    GameRun plain = runGame("--frames 5" + save, kNoDisplay);
+    EXPECT_EQ(plain.status, 0) << plain.out;
+    EXPECT_TRUE(has(plain.out, "running headless instead")) << plain.out;
+    EXPECT_TRUE(has(plain.out, "scene EngineDemo, 5 frames")) << plain.out;
+
+    for (const char* windowOnly : {"--screenshot shot.png", "--windowed 800x600", "--fullscreen", "--frame-stats"}) {
+        GameRun r = runGame(std::string("--frames 5 ") + windowOnly + save, kNoDisplay);
+        EXPECT_EQ(r.status, 1) << windowOnly << ": " << r.out;
+        EXPECT_TRUE(has(r.out, "no display")) << r.out;
+        EXPECT_FALSE(has(r.out, "frames, ")) << windowOnly << " ran the game anyway: " << r.out;
+    }
+    GameRun both = runGame("--headless --screenshot shot.png" + save, kNoDisplay);
+    EXPECT_EQ(both.status, 2);
+    EXPECT_TRUE(has(both.out, "leave out --headless")) << both.out;
+    GameRun zero = runGame("--frames 0" + save, kNoDisplay);
+    EXPECT_EQ(zero.status, 2);
+    EXPECT_TRUE(has(zero.out, "--headless")) << zero.out;
+}
+
+TEST(MainTest, TheHelpListsTheWindowFlags) {
+    GameRun r = runGame("--help");
+    EXPECT_EQ(r.status, 0);
+    for (const char* flag : {"--headless", "--windowed WxH", "--fullscreen", "--screenshot PATH", "--screenshot-frame",
+                             "--frames N", "F3"})
+        EXPECT_TRUE(has(r.out, flag)) << flag;
+}
+
+TEST(MainWindowTest, TheGameWritesAScreenshotOfTheFrameAskedFor) {
+    WINDOW_TEST_START();
+    TempFolder folder;
+    const std::string shot = folder.file("shot.png");
+    GameRun r = runGame("--scene EngineDemo --frames 30 --screenshot '" + shot + "' --save-file '" +
+                        folder.file("progress.db") + "'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r.out, "window: scene EngineDemo, 30 frames")) << r.out;
+    frontend::Image img;
+    std::string error;
+    ASSERT_TRUE(frontend::readPng(shot, img, error)) << error;
+    EXPECT_EQ(img.width, 1280);
+    EXPECT_EQ(img.height, 720);
+    // Not blank: the sky, the floor, the shapes, the title and the minimap make many colours.
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = 0; y < img.height; y += 7)
+        for (int x = 0; x < img.width; x += 7) {
+            glm::u8vec3 p = img.at(x, y);
+            colours.insert({p.x / 16, p.y / 16, p.z / 16});
+        }
+    EXPECT_GT(colours.size(), 12u);
+}
+
+}  // namespace
