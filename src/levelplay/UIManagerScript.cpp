@@ -7,7 +7,9 @@
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/SoloModeHandlerScript.h"
 #include "platform/Image.h"
+#include "platform/PreferenceStore.h"
 #include "platform/World.h"
+#include "player/raycastfire.h"
 #include "progress/MMStatsHolder.h"
 
 namespace levelplay {
@@ -18,6 +20,7 @@ platform::InstanceSlot<UIManagerScript> UIManagerScript::Insatnce;
 
 void UIManagerScript::onAwake() {
     Insatnce.take(this);
+    SetFireState();
     auto* holder = world().findObjectOfType<progress::MMStatsHolder>();
     if (holder) {
         const int mode = holder->selectedMode;
@@ -77,6 +80,39 @@ void UIManagerScript::ToSetTimeScle(bool toSet) {
 void UIManagerScript::SetLevelNumber() {
     if (auto* flow = world().findObjectOfType<SoloModeHandlerScript>())
         if (auto* label = LevelsNumber.get()) label->text = std::to_string(flow->selectedLevelCount + 1);
+}
+
+}  // namespace levelplay
+
+namespace levelplay {
+
+void UIManagerScript::OnBtnAutoFireClick() {
+    auto& store = platform::prefs();
+    store.setInt("isAutoFire", store.getInt("isAutoFire") == 0 ? 1 : 0);
+    SetFireState();
+}
+
+void UIManagerScript::SetFireState() {
+    const bool automatic = platform::prefs().getInt("isAutoFire") == 1;
+    if (automatic) {
+        if (auto* shots = rFire.get()) shots->isAutoFire = true;
+        if (auto* image = btnAutoFireImage.get())
+            if (autoFireSprites.size() > 1) image->sprite = autoFireSprites[1];
+    } else {
+        if (UIManagerScript* screens = Insatnce.get()) screens->SetCrossHairOnEnemy(false);
+        if (auto* image = btnAutoFireImage.get())
+            if (!autoFireSprites.empty()) image->sprite = autoFireSprites[0];
+        if (auto* shots = rFire.get()) shots->isAutoFire = false;
+    }
+}
+
+void UIManagerScript::SetCrossHairOnEnemy(bool onEnemy) {
+    const platform::Vec4 red(1.0f, 0.0f, 0.0f, 1.0f);
+    const platform::Vec4 white(1.0f, 1.0f, 1.0f, 1.0f);
+    for (auto& part : customCrossHair)
+        if (auto* image = part.get()) image->color = onEnemy ? red : white;
+    for (auto& part : extraCrossHair)
+        if (auto* image = part.get()) image->gameObject().setActive(onEnemy);
 }
 
 }  // namespace levelplay

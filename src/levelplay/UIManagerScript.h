@@ -5,7 +5,13 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
+
+namespace player {
+class raycastfire;
+}
 
 namespace levelplay {
 
@@ -20,6 +26,11 @@ public:
     std::vector<platform::Ref<platform::GameObject>> otherUI;         // the play HUD
     std::vector<platform::Ref<platform::GameObject>> playerJoyStick;  // each carries an image
     bool isGamePause = false;
+    std::vector<platform::Sprite> autoFireSprites;  // the fire-mode button: 0 manual, 1 automatic
+    platform::Ref<platform::Image> btnAutoFireImage;
+    platform::Ref<player::raycastfire> rFire;                  // its isAutoFire follows the fire mode
+    std::vector<platform::Ref<platform::Image>> customCrossHair;  // turn red on an enemy
+    std::vector<platform::Ref<platform::Image>> extraCrossHair;   // shown only while on an enemy
     platform::Ref<platform::Text> LevelsNumber;  // the level number on the HUD
 
     // Opens screen `screenID` after `time` seconds of real time (the caller starts the routine).
@@ -31,6 +42,11 @@ public:
     // True resumes play at time scale 1; false pauses it (time scale 0.00001).
     void ToSetTimeScle(bool toSet);
     void SetLevelNumber();
+    // The fire-mode button: flips the saved "isAutoFire" and applies it.
+    void OnBtnAutoFireClick();
+    void SetFireState();
+    // Colours the crosshair for an aim on an enemy or off it.
+    void SetCrossHairOnEnemy(bool onEnemy);
 
     static constexpr int kPauseScreen = 0;
     static constexpr int kMissionCompleteScreen = 1;
