@@ -9,6 +9,9 @@ namespace player {
 class camerarotate : public platform::Behaviour {
 public:
     float normalSens = 6.0f;  // degrees per unit of look input while not aiming
+
+    // The weapons' recoil request: accepted, and the camera does not kick.
+    void dorecoil(float recoil) { (void)recoil; }
 };
 
 }  // namespace player
