@@ -2,10 +2,14 @@
 #include "scenes/SceneCatalog.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/PlayerWeapons.h"
 
 namespace scenes {
 
-void registerAll(platform::World& world) { registerDemo(world); }
+void registerAll(platform::World& world) {
+    registerDemo(world);
+    registerWeaponTemplates(world);
+}
 
 const char* defaultScene() { return kDemoScene; }
 
