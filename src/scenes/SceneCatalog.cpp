@@ -3,12 +3,14 @@
 
 #include "scenes/DemoScene.h"
 #include "scenes/PlayerTemplates.h"
+#include "scenes/PlayerWeapons.h"
 
 namespace scenes {
 
 void registerAll(platform::World& world) {
     registerDemo(world);
     registerPlayerTemplates(world);
+    registerWeaponTemplates(world);
 }
 
 const char* defaultScene() { return kDemoScene; }

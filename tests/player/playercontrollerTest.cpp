@@ -242,7 +242,9 @@ TEST_F(Movement, TheStickSteersAlongTheCameraHeadingAndNotWhileTheWheelIsOpen) {
     EXPECT_NEAR(feet().x, 2.0f, 0.15f);
     EXPECT_NEAR(feet().z, 0.0f, 0.01f);
     EXPECT_NEAR(pc->right.z, -1.0f, 1e-4f);
-    pc->respondstoInput = false;
+    ASSERT_NE(t.world.findObjectOfType<player::weaponselector>(), nullptr);
+    t.world.findObjectOfType<player::weaponselector>()->inventoryOn = true;  // the wheel takes the stick
+    t.frame();  // the carrier hands the stick to the wheel in its own frame hook
     const Vec3 before = feet();
     t.seconds(0.5);
     EXPECT_NEAR(glm::length(feet() - before), 0.0f, 1e-3f);

@@ -1,0 +1,32 @@
+// The in-level tutorial's steps. This holds the weapon-switch step, which the player's shot on the
+// demonstration enemy starts; the other steps come with the tutorial level.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Text.h"
+
+namespace levelplay {
+
+class TutorialHandlerScript : public platform::Behaviour {
+public:
+    std::vector<std::string> tutorialText;  // 0 look area, 1 joystick, 2 fire, 3 weapon switch, 4 complete
+    platform::Ref<platform::GameObject> tutorialDialogue;
+    platform::Ref<platform::RichText> desTM;
+    platform::Ref<platform::GameObject> weaponSwitcherTutorial;  // pointer for the weapon switch
+    platform::Ref<platform::GameObject> demoEnemy;               // its animator has the bool "isTrue"
+
+    // Step 4: the demonstration enemy stops after 3 s and goes 2 s later; after 5 s the weapon-switch
+    // text and pointer show.
+    void TriggerWeaponSwitcherTutorial();
+
+private:
+    void StopDemoEnemy();
+    void HideDemoEnemy();
+    void ShowWeaponSwitcherTutorial();
+    void ShowText(int index);
+};
+
+}  // namespace levelplay

@@ -1,0 +1,18 @@
+// The explosive barrel.
+#include "opponents/BarrelExplotionHandlerScript.h"
+
+#include "platform/MeshShatter.h"
+#include "platform/World.h"
+
+namespace opponents {
+
+void BarrelExplotionHandlerScript::DoDamageExplodeBarrel() {
+    health -= 20.0f;
+    world().log().info("Applying Barrel Damage!");
+    if (health > 0.0f) return;
+    world().instantiate(explosion, transform().position(), platform::Quat(1, 0, 0, 0));
+    if (isExplodeable) world().service<platform::MeshShatter>().shatter(gameObject());
+    if (platform::Transform* parent = transform().parent()) parent->gameObject().setActive(false);
+}
+
+}  // namespace opponents

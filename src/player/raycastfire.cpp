@@ -1,0 +1,213 @@
+// The player's shot resolution.
+#include "player/raycastfire.h"
+
+#include <glm/gtx/quaternion.hpp>
+
+#include "audio/SoundHandlerScript.h"
+#include "levelplay/GameManagerScript.h"
+#include "levelplay/TutorialHandlerScript.h"
+#include "levelplay/UIManagerScript.h"
+#include "opponents/BarrelExplotionHandlerScript.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/LineRenderer.h"
+#include "platform/MathUtil.h"
+#include "platform/Rigidbody.h"
+#include "platform/World.h"
+#include "progress/MMStatsHolder.h"
+
+namespace player {
+
+using platform::GameObject;
+using platform::RaycastHit;
+using platform::Vec3;
+
+namespace {
+
+constexpr int kEnemyLayer = 14;
+constexpr float kHeadshotDamage = 1000.0f;
+constexpr float kHeadshotForce = 2000.0f;
+constexpr float kHeadshotWindow = 1.5f;
+constexpr float kDroidShotDamage = 20.0f;
+constexpr float kMeleeReach = 3.0f;
+constexpr float kMeleeDamage = 1000.0f;
+constexpr float kMeleePush = 5000.0f;
+constexpr float kPlantPotPush = 1000.0f;
+constexpr int kRobotInvasionMode = 2;
+
+}  // namespace
+
+void raycastfire::onAwake() {
+    GM = world().findObjectOfType<levelplay::GameManagerScript>();
+    if (platform::Camera* cam = world().mainCamera()) mainCamTransform = &cam->gameObject();
+    tracer = getComponent<platform::BulletTracer>();
+}
+
+// ---- Aiming, each frame --------------------------------------------------------------------------
+
+void raycastfire::onUpdate() {
+    const platform::Time& t = time();
+    if (t.timeScale() > 0.0f && t.deltaTime() > 0.0f) {
+        if (GameObject* cam = mainCamTransform.get()) {
+            const Vec3 from = cam->transform().position();
+            weaponRay = {from, transform().forward()};
+            weaponLookDirection = platform::math::normalized(weaponRay.point(20.0f) - from);
+        }
+    }
+    RaycastHit hit;
+    if (!platform::physics().raycast(transform().position(), transform().forward(), range, mask, hit)) return;
+    const bool onEnemy = hit.layer() == kEnemyLayer;
+    if (isAutoFire) startFire = onEnemy;
+    if (auto* screens = levelplay::UIManagerScript::Insatnce.get()) screens->SetCrossHairOnEnemy(onEnemy);
+}
+
+// ---- Shots -------------------------------------------------------------------------------------
+
+void raycastfire::fire() {
+    for (int i = 0; i < projectilecount; ++i) firebullet();
+}
+
+Vec3 raycastfire::SpreadDirection(float spread) {
+    platform::Random& random = world().random();
+    const float a = random.range(-spread, spread);
+    const float b = random.range(-spread, spread);
+    return transform().forward() + a * transform().up() + b * transform().right();
+}
+
+void raycastfire::firebullet() {
+    platform::Physics& physics = platform::physics();
+    platform::Log& log = world().log();
+    const Vec3 d = SpreadDirection(inaccuracy);
+    const Vec3 origin = transform().position();
+
+    // Push check: a plant pot on any layer is knocked over.
+    RaycastHit push;
+    if (physics.raycast(origin, d, range, platform::Physics::kAllLayers, push)) {
+        log.info("Shot passes " + push.gameObject()->name());
+        if (push.compareTag("PlantPot") && push.rigidbody) {
+            log.info("Plant pot pushed");
+            push.rigidbody->addForce(platform::math::normalized(d) * kPlantPotPush);
+        }
+    }
+
+    // Friendly fire: a mate on the companions' layer complains.
+    RaycastHit mate;
+    const int companions = physics.nameToLayer("CompanionLayer");
+    if (companions >= 0 &&
+        physics.raycast(origin, d, range, platform::Physics::layerBit(companions), mate) &&
+        mate.compareTag("HitBox") && routes.isFriendHitBox && routes.isFriendHitBox(*mate.gameObject()))
+        if (auto* director = world().findObjectOfType<audio::SoundHandlerScript>()) director->TriggerOnFriendHitVO();
+
+    RaycastHit hit;
+    if (!physics.raycast(origin, d, range, mask, hit)) return;
+    platform::Ref<GameObject> target(hit.gameObject());
+    const std::string tag = hit.tag();
+
+    // Headshot, counted once in its window; the raised damage stays until the next draw.
+    if (tag == "Headshot" && !isOneHS) {
+        damage = kHeadshotDamage;
+        if (auto* gm = GM.get()) gm->TriggerHeadshot();
+        force = kHeadshotForce;
+        isOneHS = true;
+        if (auto* gm = GM.get()) gm->TriggerFloatingDamage(*target, 1);
+        invoke(&raycastfire::AutoIsOneHSDisabler, kHeadshotWindow);
+    }
+
+    // Routes by what was hit.
+    if (tag == "DemoEnemy") {
+        if (auto* tutorial = world().findObjectOfType<levelplay::TutorialHandlerScript>())
+            tutorial->TriggerWeaponSwitcherTutorial();
+    } else if (tag == "Barrel") {
+        if (auto* barrel = target->getComponent<opponents::BarrelExplotionHandlerScript>()) barrel->DoDamageExplodeBarrel();
+    } else if (tag == "DroidsAI") {
+        if (routes.damageDroid && routes.damageDroid(*target, kDroidShotDamage)) log.info("Fire on droids!");
+    }
+    if (tag == "HitBox") {
+        if (auto* gm = GM.get())
+            if (GameObject* box = target.get()) gm->TriggerFloatingDamage(*box, 0);
+        if (routes.markSoldierHitBy)
+            if (GameObject* box = target.get()) routes.markSoldierHitBy(*box, playerID);
+    }
+
+    if (hit.rigidbody) hit.rigidbody->addForceAtPosition(force * transform().forward(), hit.point);
+    if (GameObject* victim = target.get()) platform::sendMessageUpwards(*victim, "Damage", damage);
+
+    // The shot line from the muzzle to the hit.
+    if (!lineprefab.empty())
+        if (GameObject* line = world().instantiate(lineprefab, origin, transform().rotation()))
+            if (auto* renderer = line->getComponent<platform::LineRenderer>()) {
+                GameObject* muzzle = currentmuzzle.get();
+                renderer->setPosition(0, muzzle ? muzzle->transform().position() : origin);
+                renderer->setPosition(1, hit.point);
+            }
+
+    if (useTracers) startRoutine(TracerRoutine(d));
+    if (target) ImpactByTag(tag, hit);
+}
+
+void raycastfire::fireMelee() {
+    const Vec3 d = SpreadDirection(0.1f);
+    RaycastHit hit;
+    if (!platform::physics().raycast(transform().position(), d, kMeleeReach, mask, hit)) return;
+    platform::Ref<GameObject> target(hit.gameObject());
+    const std::string tag = hit.tag();
+    if (hit.rigidbody) hit.rigidbody->addForceAtPosition(kMeleePush * transform().forward(), hit.point);
+    platform::sendMessageUpwards(*target, "Damage", kMeleeDamage);
+    if (target) PlaceImpact(tag == "flesh" ? impactblood : impactmelee, hit);
+}
+
+void raycastfire::AutoIsOneHSDisabler() { isOneHS = false; }
+
+// ---- Tracer and impacts ------------------------------------------------------------------------
+
+platform::Routine raycastfire::TracerRoutine(Vec3 d) {
+    if (GameObject* cam = mainCamTransform.get()) {
+        const platform::Transform& c = cam->transform();
+        tracerOrigin = c.position() + c.up() * tracerOffset.y + c.forward() * smokeForward +
+                       weaponLookDirection * tracerOffset.z;
+        if (auto* effect = tracer.get())
+            effect->shoot(tracerOrigin, weaponLookDirection + d, tracerDist, tracerSwimDist, true);
+    }
+    co_await platform::nextFrame();
+}
+
+bool raycastfire::BloodAllowed() const {
+    progress::MMStatsHolder* holder = progress::MMStatsHolder::Instance.get();
+    return holder && holder->selectedMode != kRobotInvasionMode;
+}
+
+void raycastfire::ImpactByTag(const std::string& tag, const RaycastHit& hit) {
+    if (tag == "impact") {
+        GameObject* effect = PlaceImpact(impactnormal, hit);
+        if (effect && !impactnormalSounds.empty())
+            if (auto* source = effect->getComponent<platform::AudioSource>())
+                source->playOneShot(world().random().pick(impactnormalSounds));
+    } else if (tag == "concrete") {
+        PlaceImpact(impactconcrete, hit);
+    } else if (tag == "nodecal") {
+        PlaceImpact(impactnodecal, hit);
+    } else if (tag == "metal") {
+        PlaceImpact(impactmetal, hit);
+    } else if (tag == "wood") {
+        PlaceImpact(impactwood, hit);
+    } else if (tag == "water") {
+        PlaceImpact(impactwater, hit);
+    } else if (tag == "glass") {
+        PlaceImpact(impactglass, hit);
+    } else if (tag == "flesh" || tag == "HitBox" || tag == "Headshot") {
+        if (BloodAllowed()) PlaceImpact(impactblood, hit);
+    }
+}
+
+GameObject* raycastfire::PlaceImpact(const std::string& effect, const RaycastHit& hit) {
+    if (effect.empty()) return nullptr;
+    const platform::Quat alongNormal = glm::rotation(Vec3(0, 1, 0), platform::math::normalized(hit.normal));
+    GameObject* copy = world().instantiate(effect, hit.point, alongNormal);
+    if (!copy) return nullptr;
+    const int turn = world().random().range(-90, 90);
+    copy->transform().rotate(Vec3(0.0f, static_cast<float>(turn), 0.0f));
+    if (GameObject* surface = hit.gameObject()) copy->transform().setParent(&surface->transform(), true);
+    return copy;
+}
+
+}  // namespace player
