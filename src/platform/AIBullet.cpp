@@ -1,0 +1,58 @@
+// The soldier AI's bullet.
+#include "platform/AIBullet.h"
+
+#include <algorithm>
+
+#include "platform/World.h"
+
+namespace platform {
+
+namespace {
+// Own colliders passed through per step, at most.
+constexpr int kPassThrough = 4;
+constexpr float kNudge = 0.01f;
+}  // namespace
+
+void AIBullet::onAwake() { report_ = getComponent<AIHitReport>(); }
+
+void AIBullet::onUpdate() {
+    if (hit_) return;
+    float step = std::min(speed * time().deltaTime(), maxDistance - travelled_);
+    Transform& tr = transform();
+    const Vec3 dir = tr.forward();
+    Vec3 at = tr.position();
+    if (step > 0.0f) {
+        Physics& physics = world().service<Physics>();
+        const Transform* shooter = owner ? &owner->transform() : nullptr;
+        float left = step;
+        for (int i = 0; i <= kPassThrough && left > 0.0f; ++i) {
+            RaycastHit hit;
+            if (!physics.raycast(at, dir, left, hitMask, hit, QueryTriggers::Ignore)) break;
+            const Transform& t = hit.collider->transform();
+            if (shooter && (&t == shooter || t.isChildOf(*shooter))) {
+                float pass = hit.distance + kNudge;
+                at += dir * pass;
+                left -= pass;
+                continue;
+            }
+            travelled_ += step - left + hit.distance;
+            tr.setPosition(hit.point);
+            strike(hit);
+            return;
+        }
+    }
+    tr.setPosition(tr.position() + dir * std::max(step, 0.0f));
+    travelled_ += std::max(step, 0.0f);
+    if (travelled_ >= maxDistance - 1e-4f) world().destroy(gameObject());
+}
+
+void AIBullet::strike(const RaycastHit& hit) {
+    hit_ = true;
+    if (AIHitReport* report = report_.get())
+        report->reportHit(hit);
+    else if (GameObject* struck = hit.gameObject())
+        world().sendMessageUpwards(*struck, damageMessage, damage);
+    world().destroy(gameObject());
+}
+
+}  // namespace platform
