@@ -1,6 +1,8 @@
 // A patrol-and-chase robot.
 #include "opponents/EnemyMovement.h"
 
+#include <algorithm>
+
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/MathUtil.h"
@@ -113,7 +115,8 @@ void EnemyMovement::NextPatrolPoint() {
         if (!post) return;
         const Vec3 at = post->transform().position();
         const Vec3 here = transform().position();
-        if (glm::length(platform::Vec2(at.x - here.x, at.z - here.z)) <= kPostReach) {
+        const float reach = std::max(kPostReach, nav ? nav->stoppingDistance + 0.5f : 0.0f);
+        if (glm::length(platform::Vec2(at.x - here.x, at.z - here.z)) <= reach) {
             if (auto* anim = animator.get()) anim->setTrigger("idle");
             isIdle = true;
             world().log().info("Idle Mode");

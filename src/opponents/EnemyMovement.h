@@ -71,7 +71,8 @@ public:
     EnemyBehaviour enemyBehaviour = EnemyBehaviour::Patrol;
     platform::AudioClip meeleHitSound;
 
-    // A one-point route's robot stands idle once it is this near its post.
+    // A one-point route's robot stands idle once it is this near its post (or just beyond its
+    // agent's stopping distance).
     static constexpr float kPostReach = 1.0f;
 
     // Animation events.

@@ -52,8 +52,8 @@ void EnemyWrapperScript::DropEnemyGun() {
     if (GameObject* gun = enemyWeapon.get()) {
         if (auto* body = gun->getComponent<platform::Rigidbody>()) body->setKinematic(false);
         gun->transform().setParent(nullptr);
-        DestroyEnemyWeapon();
         ChangeLayers(gun, 0);
+        DestroyEnemyWeapon();  // at the end of the frame (at once between frames)
     }
     // 2. Shots and sensors that look for soldiers by layer pass over the body now.
     ChangeLayers(Enemy.get(), 0);

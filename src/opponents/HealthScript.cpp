@@ -241,7 +241,7 @@ void HealthScript::DeathCheck() {
             bulletSpawnPoint = world().find("BulletSpawn");
             levelplay::SlowmoController* camera =
                 bulletSpawnPoint ? bulletSpawnPoint->getComponent<levelplay::SlowmoController>() : nullptr;
-            if (camera) {
+            if (camera && Head) {
                 camera->Enemy = Head;
                 camera->setEnabled(true);
                 if (solo) solo->slowMotionOn = true;
@@ -249,8 +249,8 @@ void HealthScript::DeathCheck() {
                 return;
             }
             world().log().warning("HealthScript on '" + gameObject().path() +
-                                  "': the slow-motion rig has no \"BulletSpawn\" with a SlowmoController; the "
-                                  "soldier falls at once");
+                                  "': the bullet camera needs a \"BulletSpawn\" with a SlowmoController "
+                                  "and a Head to fly to; the soldier falls at once");
         }
     }
     // 2.

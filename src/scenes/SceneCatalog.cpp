@@ -2,10 +2,14 @@
 #include "scenes/SceneCatalog.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/EnemyTemplates.h"
 
 namespace scenes {
 
-void registerAll(platform::World& world) { registerDemo(world); }
+void registerAll(platform::World& world) {
+    registerDemo(world);
+    registerEnemyTemplates(world);
+}
 
 const char* defaultScene() { return kDemoScene; }
 
