@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "platform/AITarget.h"
 #include "platform/AITargetFinder.h"
 #include "platform/Animator.h"
 #include "platform/NavMeshAgent.h"
+#include "platform/World.h"
 
 namespace platform {
 
@@ -20,9 +22,19 @@ void AIAnimationDriver::onAwake() {
     finder_ = getComponent<AITargetFinder>();
 }
 
+void AIAnimationDriver::onEnable() {
+    constexpr unsigned kSlots = 4;
+    unsigned phase = world().service<AITargets>().nextPhase() % kSlots;
+    nextUpdate_ = time().timeExact() + updateSeconds * static_cast<double>(phase) / kSlots;
+}
+
 void AIAnimationDriver::onUpdate() {
     Animator* a = animator.get();
     if (disengaged_ || !a) return;
+    const double now = time().timeExact();
+    if (now + Time::kEpsilon < nextUpdate_) return;
+    nextUpdate_ += updateSeconds;
+    if (nextUpdate_ <= now) nextUpdate_ = now + updateSeconds;
     AITargetFinder* eyes = finder_.get();
     int engaging = eyes && eyes->isAware() ? 1 : 0;
     if (engaging != engaging_) {

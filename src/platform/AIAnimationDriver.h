@@ -20,6 +20,7 @@ public:
     std::string speedParameter = "Speed";
     std::string forwardsParameter = "Forwards";
     std::string staggerTrigger = "Stagger";
+    float updateSeconds = 0.1f;   // the walk values are sent this often (the soldiers' turns are spread)
 
     void stagger();
     void disengage();
@@ -27,6 +28,7 @@ public:
 
 private:
     void onAwake() override;
+    void onEnable() override;
     void onUpdate() override;
 
     Ref<NavMeshAgent> agent_;
@@ -35,6 +37,7 @@ private:
     int engaging_ = -1;  // last value sent; -1 none yet
     float speed_ = -1.0f;
     float forwards_ = -1.0f;
+    double nextUpdate_ = 0.0;
 };
 
 }  // namespace platform

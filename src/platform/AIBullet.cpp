@@ -16,15 +16,26 @@ constexpr float kNudge = 0.01f;
 void AIBullet::onAwake() { report_ = getComponent<AIHitReport>(); }
 
 void AIBullet::onUpdate() {
+    // The flight: it moves with the frame's other movement...
     if (hit_) return;
-    float step = std::min(speed * time().deltaTime(), maxDistance - travelled_);
+    step_ = std::max(0.0f, std::min(speed * time().deltaTime(), maxDistance - travelled_));
+    Transform& tr = transform();
+    from_ = tr.position();
+    tr.setPosition(from_ + tr.forward() * step_);
+    travelled_ += step_;
+}
+
+void AIBullet::onLateUpdate() {
+    // ... and looks back along the way it came once nothing moves any more, so the rays of all
+    // bullets share one update of the physics world.
+    if (hit_) return;
     Transform& tr = transform();
     const Vec3 dir = tr.forward();
-    Vec3 at = tr.position();
-    if (step > 0.0f) {
+    if (step_ > 0.0f) {
         Physics& physics = world().service<Physics>();
         const Transform* shooter = owner ? &owner->transform() : nullptr;
-        float left = step;
+        Vec3 at = from_;
+        float left = step_;
         for (int i = 0; i <= kPassThrough && left > 0.0f; ++i) {
             RaycastHit hit;
             if (!physics.raycast(at, dir, left, hitMask, hit, QueryTriggers::Ignore)) break;
@@ -35,14 +46,12 @@ void AIBullet::onUpdate() {
                 left -= pass;
                 continue;
             }
-            travelled_ += step - left + hit.distance;
+            travelled_ -= left - hit.distance;
             tr.setPosition(hit.point);
             strike(hit);
             return;
         }
     }
-    tr.setPosition(tr.position() + dir * std::max(step, 0.0f));
-    travelled_ += std::max(step, 0.0f);
     if (travelled_ >= maxDistance - 1e-4f) world().destroy(gameObject());
 }
 

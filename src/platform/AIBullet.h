@@ -1,6 +1,6 @@
-// The soldier AI's bullet: flies along its forward at `speed`, casting one ray per frame over the way
-// it covers, passes through its shooter's own colliders, and ends at the first thing it hits or after
-// maxDistance. On a hit it calls the hit report on its object (an AIHitReport, which then delivers the
+// The soldier AI's bullet: flies along its forward at `speed`, casting one ray per frame (after the
+// frame's movement) over the way it covered, passes through its shooter's own colliders, and ends at
+// the first thing it hits or after maxDistance. On a hit it calls the hit report on its object (an AIHitReport, which then delivers the
 // damage as the game wants it); without one it sends `damageMessage` with `damage` up from what it hit.
 #pragma once
 
@@ -32,10 +32,13 @@ public:
 private:
     void onAwake() override;
     void onUpdate() override;
+    void onLateUpdate() override;
     void strike(const RaycastHit& hit);
 
     Ref<AIHitReport> report_;
     float travelled_ = 0.0f;
+    float step_ = 0.0f;
+    Vec3 from_{0.0f};
     bool hit_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/AIAnimationDriver.h"
+#include "platform/AITarget.h"
 #include "platform/AITargetFinder.h"
 #include "platform/NavMeshAgent.h"
 #include "platform/World.h"
@@ -47,6 +48,13 @@ void AIController::onAwake() {
                               "' has no AITargetFinder on its object and will find nobody to fight; add one");
 }
 
+void AIController::onEnable() {
+    // Soldiers made together think in different frames.
+    constexpr unsigned kSlots = 8;
+    unsigned phase = world().service<AITargets>().nextPhase() % kSlots;
+    nextThink_ = time().timeExact() + thinkSeconds * static_cast<double>(phase) / kSlots;
+}
+
 bool AIController::walkTo(Vec3 point) {
     NavMeshAgent* agent = agent_.get();
     if (!agent || !agent->isActiveAndEnabled()) return false;
@@ -67,10 +75,12 @@ void AIController::onUpdate() {
     case AIState::Dodge:
         if (now < until_) return;
         state_ = AIState::Idle;
+        nextThink_ = now;
         break;
     case AIState::TakeCover:
         if (now >= until_) {  // the spot cannot be reached: fight on
             state_ = AIState::Idle;
+            nextThink_ = now;
             break;
         }
         if (!agent->pathPending() && agent->remainingDistance() <= kCoverArrival) {
@@ -90,11 +100,15 @@ void AIController::onUpdate() {
         if (flanked && takeCover()) return;
         if (!timeUp && !flanked) return;
         state_ = AIState::Idle;
+        nextThink_ = now;
         break;
     }
     default:
         break;
     }
+    if (now + Time::kEpsilon < nextThink_) return;
+    nextThink_ += thinkSeconds;
+    if (nextThink_ <= now) nextThink_ = now + thinkSeconds;
     engage(now);
 }
 

@@ -27,6 +27,7 @@ enum class AIState { Idle, Approach, Fight, Dodge, TakeCover, InCover, Staggered
 class AIController : public Component {
 public:
     bool steering = true;
+    float thinkSeconds = 0.1f;       // it decides where to go this often (the soldiers' turns are spread)
     // Fighting distance.
     float fightDistance = 12.0f;     // stops and fights a target in sight this near (horizontally)
     float minFightDistance = 4.0f;   // backs off from a nearer one
@@ -69,6 +70,7 @@ public:
 
 private:
     void onAwake() override;
+    void onEnable() override;
     void onUpdate() override;
 
     void engage(double now);
@@ -82,6 +84,7 @@ private:
     bool canFireFromCover_ = true;
     double until_ = 0.0;        // end of the stagger, dodge, cover or cover walk
     double nextRepath_ = 0.0;
+    double nextThink_ = 0.0;
     double nextDodge_ = 0.0;
     Vec3 lastGoal_{1e9f};
 };

@@ -60,7 +60,7 @@ void AITargetFinder::onEnable() {
     nextCheck_ = time().timeExact() + interval * static_cast<double>(phase) / kPhaseSlots;
 }
 
-void AITargetFinder::onUpdate() {
+void AITargetFinder::onLateUpdate() {
     double now = time().timeExact();
     // A target that left the fight (dead, gone) is dropped, and the next look comes now.
     if (target_.get() && !target()) {

@@ -46,7 +46,9 @@ public:
 
 private:
     void onEnable() override;
-    void onUpdate() override;
+    // It looks after the frame's movement: no transform changes then, so the sight lines of all
+    // soldiers share one update of the physics world.
+    void onLateUpdate() override;
 
     void look();
     bool inSight(const AITarget& t);
