@@ -4,6 +4,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
+#include "scenes/EnemyTemplates.h"
 
 namespace scenes {
 
@@ -11,6 +12,7 @@ void registerAll(platform::World& world) {
     registerDemo(world);
     registerPlayerTemplates(world);
     registerWeaponTemplates(world);
+    registerEnemyTemplates(world);
 }
 
 const char* defaultScene() { return kDemoScene; }

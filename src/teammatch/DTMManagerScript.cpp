@@ -6,8 +6,12 @@
 #include "audio/SoundHandlerScript.h"
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/UIManagerScript.h"
+#include "platform/AIController.h"
+#include "platform/PreferenceStore.h"
 #include "platform/World.h"
 #include "player/playercontroller.h"
+#include "player/raycastfire.h"
+#include "progress/MMStatsHolder.h"
 
 namespace teammatch {
 
@@ -17,11 +21,13 @@ platform::InstanceSlot<DTMManagerScript> DTMManagerScript::Instance;
 
 namespace {
 
-// The director plays the team lines on respawn only where a match runs.
-const bool kTeamMatchKnownToDirector = [] {
-    audio::SoundHandlerScript::teamMatchPresent = [](platform::World& w) {
-        return w.findObjectOfType<DTMManagerScript>() != nullptr;
-    };
+bool matchRunning(platform::World& w) { return w.findObjectOfType<DTMManagerScript>() != nullptr; }
+
+// Where a team match runs, the director plays its team lines on respawn, and a fallen soldier's whole
+// object goes a second after its death, so that its removal brings its respawn.
+const bool kTeamMatchKnown = [] {
+    audio::SoundHandlerScript::teamMatchPresent = matchRunning;
+    platform::AIController::wholeSoldierRemoval = matchRunning;
     return true;
 }();
 
@@ -36,6 +42,24 @@ void count(std::vector<PlayerInfo>& table, int id, int PlayerInfo::*field) {
 }  // namespace
 
 void DTMManagerScript::onAwake() { Instance.take(this); }
+
+void DTMManagerScript::onStart() {
+    // The tables come from the roster that the menu left in the holder.
+    platform::prefs().setInt("isTDMT", 1);
+    msh = progress::MMStatsHolder::Instance.get();
+    world().time().setTimeScale(1.0f);
+    if (progress::MMStatsHolder* holder = msh.get()) {
+        for (size_t i = 0; i < holder->TeamANames.size(); ++i)
+            teamAplayersData.emplace_back(static_cast<int>(i), holder->TeamANames[i],
+                                          i < holder->TeamAFlagSprites.size() ? holder->TeamAFlagSprites[i] : "");
+    }
+    if (auto* shots = world().findObjectOfType<player::raycastfire>()) shots->playerID = 1;
+    if (progress::MMStatsHolder* holder = msh.get()) {
+        for (size_t i = 0; i < holder->TeamBNames.size(); ++i)
+            teamBplayersData.emplace_back(static_cast<int>(i), holder->TeamBNames[i],
+                                          i < holder->TeamBFlagSprites.size() ? holder->TeamBFlagSprites[i] : "");
+    }
+}
 
 void DTMManagerScript::IncreamntInTeamAKillsCounter(int id) { count(teamAplayersData, id, &PlayerInfo::playerKills); }
 void DTMManagerScript::IncreamntInTeamBKillsCounter(int id) { count(teamBplayersData, id, &PlayerInfo::playerKills); }

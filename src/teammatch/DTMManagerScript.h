@@ -8,6 +8,10 @@
 #include "platform/Text.h"
 #include "teammatch/PlayerInfo.h"
 
+namespace progress {
+class MMStatsHolder;
+}
+
 namespace teammatch {
 
 class DTMManagerScript : public platform::Behaviour {
@@ -43,6 +47,9 @@ public:
 
 private:
     void onAwake() override;
+    void onStart() override;
+
+    platform::Ref<progress::MMStatsHolder> msh;
 };
 
 }  // namespace teammatch

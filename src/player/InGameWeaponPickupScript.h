@@ -1,0 +1,27 @@
+// The weapon pick-up that a fallen soldier may leave: each time it is switched on it draws the weapon
+// it offers (never offer 6) and shows that weapon's model.
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace player {
+
+class InGameWeaponPickupScript : public platform::Behaviour {
+public:
+    static constexpr int kNeverOffered = 6;
+    static constexpr int kSyringeOffer = 9;
+
+    int weaponID = 0;                    // the offer, drawn on enable
+    std::vector<int> weaponOrgGameID;    // in-game weapon number by store entry
+    std::vector<int> equipedWeaponID;    // store entry by offer
+    std::vector<platform::Ref<platform::GameObject>> weaponModels;  // one model per offer
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    int DrawOffer();
+};
+
+}  // namespace player

@@ -1,0 +1,381 @@
+// The enemy templates.
+#include "scenes/EnemyTemplates.h"
+
+#include <memory>
+
+#include "opponents/BulletScript.h"
+#include "opponents/EnemyMovement.h"
+#include "opponents/EnemyWrapperScript.h"
+#include "opponents/HealthScript.h"
+#include "opponents/HitBox.h"
+#include "opponents/LookAtPlayerScript.h"
+#include "platform/AIAimRotator.h"
+#include "platform/AIAnimationDriver.h"
+#include "platform/AIBullet.h"
+#include "platform/AIController.h"
+#include "platform/AIGun.h"
+#include "platform/AISoundSet.h"
+#include "platform/AITarget.h"
+#include "platform/AITargetFinder.h"
+#include "platform/Animator.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
+#include "platform/BoxCollider.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/MinimapMarker.h"
+#include "platform/NavMeshAgent.h"
+#include "platform/Rigidbody.h"
+#include "platform/ShapeRenderer.h"
+#include "platform/SphereCollider.h"
+#include "player/InGameWeaponPickupScript.h"
+
+namespace scenes {
+
+using namespace platform;
+using opponents::HealthScript;
+
+namespace {
+
+using P = AnimatorParameterType;
+
+// What a soldier template is made of.
+struct SoldierSpec {
+    const char* name;
+    int team = AITarget::kTeamB;
+    float health = 100.0f;
+    float shields = 25.0f;
+    bool shieldsBlockDamage = false;
+    bool isboss = false;
+    Vec4 color{0.25f, 0.3f, 0.2f, 1.0f};
+    float fightDistance = 12.0f;
+    float shotsPerSecond = 5.0f;
+    int burstLength = 4;
+    float spreadDegrees = 3.0f;
+    float bulletDamage = 8.0f;
+};
+
+std::shared_ptr<const AnimatorController> soldierAnimations() {
+    static const auto controller = [] {
+        auto c = std::make_shared<AnimatorController>();
+        c->parameters = {{"Engaging", P::Bool}, {"Forwards", P::Float}, {"Speed", P::Float},
+                         {"Stagger", P::Trigger}, {"isDie", P::Trigger}};
+        c->states = {{"Idle", 1.0f, true}, {"Run", 0.8f, true}, {"Stagger", 0.6f}, {"Die", 1.2f}};
+        c->transitions = {{"", "Die", {{"isDie"}}},
+                          {"", "Stagger", {{"Stagger"}}},
+                          {"Stagger", "Idle", {}, true, 1.0f},
+                          {"Idle", "Run", {{"Speed", ConditionMode::Greater, 0.2f}}},
+                          {"Run", "Idle", {{"Speed", ConditionMode::Less, 0.2f}}}};
+        return std::shared_ptr<const AnimatorController>(c);
+    }();
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> robotAnimations(bool melee) {
+    auto make = [](bool isMelee) {
+        auto c = std::make_shared<AnimatorController>();
+        c->parameters = {{"walk", P::Trigger},   {"idle", P::Trigger},     {"attack", P::Trigger},
+                         {"isDie", P::Trigger},  {"Stagger", P::Trigger},  {"Engaging", P::Bool},
+                         {"Forwards", P::Float}, {"Speed", P::Float}};
+        AnimatorState attack = isMelee ? AnimatorState{"Attack", 1.0f, false, 1.0f,
+                                                       {{0.3f, true, "PlayMeeleAttackSoundEffect"},
+                                                        {0.8f, true, "EndAttackMeleeRobot"},
+                                                        {0.95f, true, "CheckNavMeshStatus"}}}
+                                       : AnimatorState{"Attack", 1.2f, false, 1.0f,
+                                                       {{0.5f, true, "EndAttakShortGunRobot"},
+                                                        {0.95f, true, "CheckNavMeshStatus"}}};
+        c->states = {{"Walk", 1.0f, true}, {"Idle", 1.0f, true}, attack, {"Die", 1.0f}};
+        // A lingering "attack" never lifts a dead robot: attacks start from walking or standing only.
+        c->transitions = {{"", "Die", {{"isDie"}}},
+                          {"Walk", "Attack", {{"attack"}}},
+                          {"Idle", "Attack", {{"attack"}}},
+                          {"Attack", "Walk", {}, true, 1.0f},
+                          {"Walk", "Idle", {{"idle"}}},
+                          {"Idle", "Walk", {{"walk"}}}};
+        return std::shared_ptr<const AnimatorController>(c);
+    };
+    static const auto meleeController = make(true);
+    static const auto shotgunController = make(false);
+    return melee ? meleeController : shotgunController;
+}
+
+GameObject& part(World& w, GameObject& parent, const char* name, Vec3 at) {
+    GameObject& o = w.createObject(name, &parent.transform());
+    o.transform().setLocalPosition(at);
+    return o;
+}
+
+ShapeRenderer& shape(GameObject& o, Shape kind, Vec3 size, Vec4 color) {
+    auto& r = o.addComponent<ShapeRenderer>();
+    r.shape = kind;
+    r.size = size;
+    r.color = color;
+    return r;
+}
+
+// A hit box: a solid shape on the enemy layer, on a kinematic body that a ragdoll death lets go.
+opponents::HitBox& hitBox(World& w, GameObject& body, const char* name, Vec3 at, Vec3 size, bool head,
+                          float multiplier, Vec4 color, HealthScript& health) {
+    GameObject& o = part(w, body, name, at);
+    o.setTag(head ? "Headshot" : "HitBox");
+    o.setLayer(kEnemyLayer);
+    if (head) {
+        o.addComponent<SphereCollider>().setRadius(size.x * 0.5f);
+        shape(o, Shape::Sphere, size, color);
+    } else {
+        o.addComponent<BoxCollider>().setSize(size);
+        shape(o, Shape::Box, size, color);
+    }
+    auto& rb = o.addComponent<Rigidbody>();
+    rb.setKinematic(true);
+    rb.setMass(10.0f);
+    health.rigidbodies.emplace_back(&rb);
+    auto& box = o.addComponent<opponents::HitBox>();
+    box.damageMultiplyer = multiplier;
+    box.myScript = &health;
+    return box;
+}
+
+// The floating bar, smoke, coin point and the wrapper's links, shared by soldiers and robots.
+void wrap(World& w, GameObject& root, GameObject& body, opponents::EnemyWrapperScript& wrapper, float barHeight) {
+    GameObject& canvas = part(w, root, "HBCanvas", {0, barHeight, 0});
+    canvas.setActive(false);
+    canvas.addComponent<Canvas>();
+    auto& turner = canvas.addComponent<opponents::LookAtPlayerScript>();
+    turner.HB = &canvas;
+    GameObject& bar = part(w, canvas, "Bar", {0, 0, 0});
+    auto& fill = bar.addComponent<Image>();
+    fill.type = Image::Type::Filled;
+    fill.color = {0.9f, 0.1f, 0.1f, 1.0f};
+    GameObject& smoke = part(w, root, "Smoke", {0, 1.0f, 0});
+    smoke.setActive(false);
+    shape(smoke, Shape::Sphere, Vec3(1.2f), {0.5f, 0.5f, 0.5f, 0.6f});
+    GameObject& coins = part(w, root, "CoinPoint", {0, 1.0f, 0});
+
+    wrapper.HBCanvas = &canvas;
+    wrapper.hBar = &fill;
+    wrapper.coinVFX = kEnemyCoinBurst;
+    wrapper.coinVFXSpawnPoint = &coins;
+    wrapper.smokeVFX = &smoke;
+    wrapper.weaponPickup = kWeaponPickupDrop;
+    wrapper.Enemy = &body;
+}
+
+GameObject& buildSoldier(World& w, const SoldierSpec& spec) {
+    auto& clips = w.service<AudioClips>();
+    GameObject& root = w.createObject(spec.name);
+    root.setTag("Enemy");
+    root.setLayer(kEnemyLayer);
+
+    GameObject& body = part(w, root, "Body", {0, 0, 0});
+    body.setLayer(kEnemyLayer);
+    GameObject& arm = part(w, body, "GunArm", {0.2f, 1.35f, 0.2f});
+    GameObject& gunModel = part(w, arm, "Gun", {0, 0, 0.25f});
+    shape(gunModel, Shape::Box, {0.08f, 0.12f, 0.6f}, {0.1f, 0.1f, 0.1f, 1.0f});
+    gunModel.addComponent<Rigidbody>().setKinematic(true);
+    GameObject& muzzle = part(w, gunModel, "Muzzle", {0, 0, 0.35f});
+
+    // The AI.
+    auto& agent = root.addComponent<NavMeshAgent>();
+    agent.speed = 3.2f;
+    agent.radius = 0.4f;
+    agent.height = 1.9f;
+    auto& animator = root.addComponent<Animator>();
+    animator.setController(soldierAnimations());
+    auto& source = root.addComponent<AudioSource>();
+    source.playOnAwake = false;
+    auto& sounds = root.addComponent<AISoundSet>();
+    sounds.fireClip = clips.add("soldierFire", 0.25f);
+    sounds.hurtClip = clips.add("soldierHurt", 0.5f);
+    sounds.shieldBreakClip = clips.add("soldierShieldBreak", 0.6f);
+    auto& target = root.addComponent<AITarget>();
+    target.team = spec.team;
+    auto& finder = root.addComponent<AITargetFinder>();
+    auto& controller = root.addComponent<AIController>();
+    controller.fightDistance = spec.fightDistance;
+    controller.body = &body;
+    controller.bodyRemovalDelay = 6.0f;
+    root.addComponent<AIAnimationDriver>();
+    auto& gun = root.addComponent<AIGun>();
+    gun.bulletTemplate = kSoldierBullet;
+    gun.muzzle = &muzzle;
+    gun.shotsPerSecond = spec.shotsPerSecond;
+    gun.burstLength = spec.burstLength;
+    gun.spreadDegrees = spec.spreadDegrees;
+    auto& rotator = root.addComponent<AIAimRotator>();
+    rotator.pivot = &arm;
+
+    // What the game adds: health, hit boxes, the wrapper.
+    auto& health = root.addComponent<HealthScript>();
+    health.health = spec.health;
+    health.shields = spec.shields;
+    health.shieldsBlockDamage = spec.shieldsBlockDamage;
+    health.myTargetScript = &finder;
+    health.myAIBaseScript = &controller;
+    health.rotateToAimGunScript = &rotator;
+    health.animator = &animator;
+    health.gunScript = &gun;
+    health.killByTeamID = spec.team == AITarget::kTeamB ? 0 : 1;
+    health.canStagger = true;
+    health.staggerThreshhold = 20.0f;
+    health.staggerOdds = 0.3f;
+    const Vec4 skin{0.85f, 0.7f, 0.55f, 1.0f};
+    hitBox(w, body, "Legs", {0, 0.45f, 0}, {0.45f, 0.9f, 0.3f}, false, 0.75f, spec.color, health);
+    hitBox(w, body, "Torso", {0, 1.2f, 0}, {0.55f, 0.7f, 0.32f}, false, 1.0f, spec.color, health);
+    auto& head = hitBox(w, body, "Head", {0, 1.72f, 0}, Vec3(0.28f), true, 2.0f, skin, health);
+    target.aimPoint = &head.gameObject();
+    finder.eyes = &head.gameObject();
+
+    auto& wrapper = root.addComponent<opponents::EnemyWrapperScript>();
+    wrapper.isboss = spec.isboss;
+    wrapper.isenemy = !spec.isboss && spec.team == AITarget::kTeamB;
+    wrapper.isfriend = spec.team == AITarget::kTeamA;
+    wrap(w, root, body, wrapper, 2.3f);
+    wrapper.enemyWeapon = &gunModel;
+
+    auto& marker = root.addComponent<MinimapMarker>();
+    marker.kind = spec.team == AITarget::kTeamB ? MarkerKind::Enemy : MarkerKind::Friend;
+    marker.color = spec.team == AITarget::kTeamB ? Vec4(0.9f, 0.1f, 0.1f, 1.0f) : Vec4(0.1f, 0.6f, 0.9f, 1.0f);
+    return root;
+}
+
+GameObject& buildRobot(World& w, const char* name, bool melee) {
+    auto& clips = w.service<AudioClips>();
+    GameObject& root = w.createObject(name);
+    root.setTag("Enemy");
+    root.setLayer(kEnemyLayer);
+    GameObject& body = part(w, root, "Body", {0, 0, 0});
+    body.setLayer(kEnemyLayer);
+
+    auto& agent = root.addComponent<NavMeshAgent>();
+    agent.speed = melee ? 3.8f : 3.0f;
+    agent.radius = 0.5f;
+    agent.stoppingDistance = melee ? 2.2f : 8.0f;
+    auto& animator = root.addComponent<Animator>();
+    animator.setController(robotAnimations(melee));
+    auto& source = root.addComponent<AudioSource>();
+    source.playOnAwake = false;
+    auto& sounds = root.addComponent<AISoundSet>();
+    sounds.hurtClip = clips.add("robotHurt", 0.4f);
+    auto& target = root.addComponent<AITarget>();
+    target.team = AITarget::kTeamB;
+    // The walker moves the robot; the controller only takes it out of the fight at its death.
+    auto& controller = root.addComponent<AIController>();
+    controller.steering = false;
+    controller.body = &body;
+    controller.bodyRemovalDelay = 5.0f;
+
+    auto& health = root.addComponent<HealthScript>();
+    health.health = melee ? 150.0f : 120.0f;
+    health.shields = 0.0f;
+    health.myAIBaseScript = &controller;
+    health.animator = &animator;
+    health.killByTeamID = 0;
+    const Vec4 metal = melee ? Vec4(0.55f, 0.55f, 0.6f, 1.0f) : Vec4(0.4f, 0.45f, 0.35f, 1.0f);
+    hitBox(w, body, "Chassis", {0, 0.9f, 0}, {0.8f, 1.2f, 0.6f}, false, 1.0f, metal, health);
+    auto& head = hitBox(w, body, "Head", {0, 1.75f, 0}, Vec3(0.4f), true, 2.0f, {0.9f, 0.3f, 0.1f, 1.0f}, health);
+    health.Head = &head.gameObject();
+    target.aimPoint = &head.gameObject();
+
+    auto& walker = root.addComponent<opponents::EnemyMovement>();
+    walker.enemy.enemyName = name;
+    walker.enemy.enemyType = melee ? opponents::EnemyType::MeleeRobot : opponents::EnemyType::ShortGunRobot;
+    walker.enemy.playerDamage = melee ? 10.0f : 12.0f;
+    walker.enemy.AttackDistance = melee ? 2.2f : 8.0f;
+    walker.enemy.FollowDistance = 25.0f;
+    walker.enemyBehaviour = opponents::EnemyBehaviour::Search;
+    walker.obstaclesLayer = Physics::layerBit(0);
+    walker.meeleHitSound = clips.add(melee ? "robotMeleeHit" : "robotShotgun", 0.4f);
+
+    auto& wrapper = root.addComponent<opponents::EnemyWrapperScript>();
+    wrapper.isenemy = true;
+    wrap(w, root, body, wrapper, 2.3f);
+
+    auto& marker = root.addComponent<MinimapMarker>();
+    marker.kind = MarkerKind::Enemy;
+    marker.color = {0.9f, 0.1f, 0.1f, 1.0f};
+    return root;
+}
+
+GameObject& buildBullet(World& w) {
+    GameObject& o = w.createObject(kSoldierBullet);
+    shape(o, Shape::Sphere, Vec3(0.06f), {1.0f, 0.85f, 0.3f, 1.0f});
+    auto& report = o.addComponent<opponents::BulletScript>();
+    report.damage = 8.0f;
+    report.friendlyTag = "HitBox";  // enemies do not shoot each other's bodies
+    auto& bullet = o.addComponent<AIBullet>();
+    bullet.speed = 60.0f;
+    bullet.maxDistance = 60.0f;
+    return o;
+}
+
+GameObject& buildCoinBurst(World& w) {
+    GameObject& o = w.createObject(kEnemyCoinBurst);
+    for (int i = 0; i < 5; ++i) {
+        float a = static_cast<float>(i) * 1.2566f;
+        GameObject& coin = part(w, o, "Coin", {0.3f * std::cos(a), 0.1f * static_cast<float>(i), 0.3f * std::sin(a)});
+        shape(coin, Shape::Cylinder, {0.15f, 0.02f, 0.15f}, {1.0f, 0.8f, 0.1f, 1.0f});
+    }
+    w.destroy(o, 1.5f);
+    return o;
+}
+
+GameObject& buildWeaponPickup(World& w) {
+    GameObject& o = w.createObject(kWeaponPickupDrop);
+    auto& trigger = o.addComponent<SphereCollider>();
+    trigger.setRadius(1.0f);
+    trigger.setTrigger(true);
+    auto& pickup = o.addComponent<player::InGameWeaponPickupScript>();
+    // Ten offers: store entries 0 to 9 (offer 9 is a syringe), each with its model.
+    for (int i = 0; i < 10; ++i) {
+        pickup.equipedWeaponID.push_back(i);
+        pickup.weaponOrgGameID.push_back(i);
+        GameObject& model = part(w, o, "Model", {0, 0.5f, 0});
+        shape(model, Shape::Box, {0.12f, 0.15f, 0.5f + 0.05f * static_cast<float>(i)}, {0.2f, 0.2f, 0.25f, 1.0f});
+        pickup.weaponModels.emplace_back(&model);
+    }
+    return o;
+}
+
+}  // namespace
+
+void registerEnemyTemplates(World& world) {
+    world.registerTemplate(kRifleSoldier, [](World& w) -> GameObject& {
+        SoldierSpec spec{kRifleSoldier};
+        return buildSoldier(w, spec);
+    });
+    world.registerTemplate(kBossSoldier, [](World& w) -> GameObject& {
+        SoldierSpec spec{kBossSoldier};
+        spec.health = 600.0f;
+        spec.shields = 150.0f;
+        spec.shieldsBlockDamage = true;
+        spec.isboss = true;
+        spec.color = {0.45f, 0.1f, 0.1f, 1.0f};
+        spec.fightDistance = 15.0f;
+        spec.shotsPerSecond = 8.0f;
+        spec.burstLength = 8;
+        return buildSoldier(w, spec);
+    });
+    world.registerTemplate(kMeleeRobot, [](World& w) -> GameObject& { return buildRobot(w, kMeleeRobot, true); });
+    world.registerTemplate(kShotgunRobot, [](World& w) -> GameObject& { return buildRobot(w, kShotgunRobot, false); });
+    world.registerTemplate(kSoldierBullet, buildBullet);
+    world.registerTemplate(kEnemyCoinBurst, buildCoinBurst);
+    world.registerTemplate(kWeaponPickupDrop, buildWeaponPickup);
+}
+
+std::vector<std::string> soldierEnemyList() {
+    return {kRifleSoldier, kRifleSoldier, kRifleSoldier, kRifleSoldier, kBossSoldier, kBossSoldier};
+}
+
+std::vector<std::string> robotEnemyList() {
+    return {kMeleeRobot, kShotgunRobot, kMeleeRobot, kShotgunRobot, kShotgunRobot, kMeleeRobot};
+}
+
+void makeSoldierTarget(GameObject& player, GameObject* aimPoint) {
+    auto* target = player.getComponent<AITarget>();
+    if (!target) target = &player.addComponent<AITarget>();
+    target->team = AITarget::kTeamA;
+    target->aimPoint = aimPoint ? aimPoint : &player;
+}
+
+}  // namespace scenes

@@ -1,0 +1,14 @@
+// Marks a team-B bot of a team match and carries its place in team B; the soldier's hit boxes read it
+// when a bullet reports who shot the bot.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace teammatch {
+
+class TDM_EnemyController : public platform::Behaviour {
+public:
+    int companionID = 0;  // the bot's index in team B
+};
+
+}  // namespace teammatch
