@@ -2,8 +2,11 @@
 #include "scenes/SceneCatalog.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/GamePlayData.h"
+#include "scenes/Map1Level.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
+#include "scenes/StandInEnemies.h"
 
 namespace scenes {
 
@@ -11,6 +14,9 @@ void registerAll(platform::World& world) {
     registerDemo(world);
     registerPlayerTemplates(world);
     registerWeaponTemplates(world);
+    registerStandInEnemies(world);
+    registerGamePlayData(world);
+    registerMap1Level(world);
 }
 
 const char* defaultScene() { return kDemoScene; }
