@@ -15,9 +15,11 @@
 #include "levelplay/UIManagerScript.h"
 #include "platform/CharacterController.h"
 #include "platform/Navigation.h"
+#include "platform/Physics.h"
 #include "platform/PreferenceStore.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
+#include "player/playerrotate.h"
 #include "progress/MMStatsHolder.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/LevelBoot.h"
@@ -48,6 +50,13 @@ public:
     }
 
     levelplay::GameManagerScript& gm() { return *parts.gm; }
+
+    // Nothing but enemies within 8 m along the view.
+    static bool clearAhead(const platform::Transform& view) {
+        platform::RaycastHit hit;
+        const int walls = platform::Physics::kDefaultRaycastLayers & ~platform::Physics::layerBit(scenes::kEnemyLayer);
+        return !platform::physics().raycast(view.position(), view.forward(), 8.0f, walls, hit);
+    }
 
     // Living stand-in enemies of the level.
     std::vector<GameObject*> enemies() {
@@ -120,7 +129,14 @@ TEST_F(Map1LevelTest, ShootingTheQuotaDownWinsTheLevelAndTheResultScreenPaysCoin
             continue;
         }
         GameObject& enemy = *living.front();
+        // Turn until the view is clear for 8 m (the start may face a container), as the look
+        // area's drags would turn the player.
         const platform::Transform& view = parts.camera->transform();
+        for (int turn = 0; turn < 8 && !clearAhead(view); ++turn) {
+            parts.player->getComponent<player::playerrotate>()->rotationX += 45.0f;
+            t.frames(30);
+        }
+        ASSERT_TRUE(clearAhead(view));
         Vec3 ahead = view.forward();
         ahead.y = 0.0f;
         ahead = glm::normalize(ahead);
