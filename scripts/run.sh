@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target breachpoint
-if [ $# -eq 0 ]; then set -- --headless --seconds 5; fi
+if [ $# -eq 0 ]; then set -- --headless --mode 0 --map 0 --level 0 --seconds 20; fi
 exec ./build/default/breachpoint "$@"

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "levelplay/GameManagerScript.h"
+#include "levelplay/UIManagerScript.h"
 #include "platform/Application.h"
 #include "platform/FrameLoop.h"
 #include "scenes/SceneCatalog.h"
@@ -37,6 +39,7 @@ bool runHeadless(platform::World& world, const Options& options, RunReport& repo
     report.frames = ran;
     report.simulatedSeconds = world.time().time();
     report.wallSeconds = std::chrono::duration<double>(end - start).count();
+    readLevelState(world, report);
     return true;
 }
 
@@ -44,7 +47,36 @@ std::string formatReport(const RunReport& r) {
     char buf[256];
     std::snprintf(buf, sizeof buf, "scene %s, %lld frames, %.3f s simulated, %.3f s wall", r.scene.c_str(),
                   static_cast<long long>(r.frames), r.simulatedSeconds, r.wallSeconds);
-    return buf;
+    std::string line = buf;
+    if (r.levelActive)
+        line += ", kills " + std::to_string(r.kills) + "/" + std::to_string(r.killsNeeded) + ", level " + r.levelState;
+    return line;
+}
+
+void readLevelState(platform::World& world, RunReport& r) {
+    auto* gm = levelplay::GameManagerScript::Instance.get();
+    if (!gm) return;
+    r.levelActive = true;
+    r.kills = gm->totalKilledEnemies;
+    r.killsNeeded = gm->totalInLevelEnemy;
+    auto open = [](levelplay::UIManagerScript* ui, int screen) {
+        if (!ui || screen >= static_cast<int>(ui->Screens.size())) return false;
+        auto* o = ui->Screens[static_cast<size_t>(screen)].get();
+        return o && o->activeSelf();
+    };
+    auto* ui = levelplay::UIManagerScript::Insatnce.get();
+    if (open(ui, levelplay::UIManagerScript::kMissionFailedScreen))
+        r.levelState = "mission failed";
+    else if (open(ui, levelplay::UIManagerScript::kMissionCompleteScreen))
+        r.levelState = "mission complete";
+    else if (gm->goalMet())
+        r.levelState = "won";
+    else if (ui && ui->isGamePause)
+        r.levelState = "paused";
+    else if (auto* c = gm->countDownObj.get(); c && c->activeSelf())
+        r.levelState = "countdown";
+    else
+        r.levelState = "playing";
 }
 
 }  // namespace app

@@ -41,6 +41,10 @@ std::string usage() {
            "  --fps F           frames per second of the fixed frame time (default 60; headless only,\n"
            "                    a window steps by the real frame time)\n"
            "  --quiet           print only the summary line and errors\n"
+           "  --mode M          play a level directly in mode M: 0 solo, 1 team match, 2 robot invasion,\n"
+           "                    3 bomb defusal, 4 survival\n"
+           "  --map N           the map of --mode, 0 to 3 (default 0; only maps with a level play)\n"
+           "  --level L         the level of --mode, from 0 (default 0)\n"
            "\n"
            "Saved progress (one file, by default $XDG_DATA_HOME/breachpoint/progress.db or\n"
            "~/.local/share/breachpoint/progress.db):\n"
@@ -56,6 +60,7 @@ std::string usage() {
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    bool mapGiven = false;  // --map or --level
     auto fail = [&](std::string msg) {
         r.error = std::move(msg);
         return r;
@@ -86,6 +91,22 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
             o.scene = v;
+        } else if (a == "--mode") {
+            int64_t n;
+            if (!value(v) || !parseInt(v, n) || n < 0 || n > 4)
+                return fail("--mode needs a mode from 0 to 4: 0 solo, 1 team match, 2 robot invasion, 3 bomb defusal, 4 survival");
+            o.mode = static_cast<int>(n);
+        } else if (a == "--map") {
+            int64_t n;
+            if (!value(v) || !parseInt(v, n) || n < 0 || n > 3) return fail("--map needs a map number from 0 to 3");
+            o.map = static_cast<int>(n);
+            mapGiven = true;
+        } else if (a == "--level") {
+            int64_t n;
+            if (!value(v) || !parseInt(v, n) || n < 0 || n > 1000000)
+                return fail("--level needs a level number, 0 or more");
+            o.level = static_cast<int>(n);
+            mapGiven = true;
         } else if (a == "--frames") {
             int64_t n;
             if (!value(v) || !parseInt(v, n) || n < 0) return fail("--frames needs a whole number of frames, 0 or more");
@@ -106,6 +127,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             return fail("unknown option '" + a + "' (see --help)");
         }
     }
+    if (mapGiven && !o.mode) return fail("--map and --level choose the level of --mode; give --mode too");
+    if (o.mode && !o.scene.empty()) return fail("give --mode or --scene, not both");
     if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
     if (o.printProgress && o.resetProgress) return fail("give --print-progress or --reset-progress, not both");
     if (o.yes && !o.resetProgress) return fail("--yes only confirms --reset-progress");

@@ -21,6 +21,10 @@ struct Options {
     bool printProgress = false;    // print the saved progress and exit
     bool resetProgress = false;    // delete the saved progress (with `yes`) and exit
     bool yes = false;              // confirms --reset-progress
+    // A level started directly, as the menus would: mode, map and level (map and level default to 0).
+    std::optional<int> mode;
+    int map = 0;
+    int level = 0;
 };
 
 struct ParseResult {

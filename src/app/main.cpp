@@ -12,6 +12,7 @@
 #include "platform/Analytics.h"
 #include "platform/PreferenceStore.h"
 #include "platform/World.h"
+#include "scenes/LevelBoot.h"
 #include "scenes/SceneCatalog.h"
 
 // In the sanitizer build: what D-Bus (which SDL talks to), the OpenGL driver and X11 keep until the
@@ -87,6 +88,17 @@ int main(int argc, char** argv) {
         world.service<platform::Analytics>().setLogPath(saveFile.substr(0, slash + 1) + "analytics.jsonl");
     scenes::registerAll(world);
 
+    // A level started directly: the run's lasting objects, the menu's choices, the map's scene.
+    app::Options run = options;
+    if (options.mode) {
+        run.scene = scenes::prepareDirectStart(world, *options.mode, options.map, options.level, error);
+        if (run.scene.empty()) {
+            std::fprintf(stderr, "breachpoint: %s\n", error.c_str());
+            return 2;
+        }
+        window.scene = run.scene;
+    }
+
     if (!options.headless) {
         app::connectToGame(world, window, options.seconds);
         // Falling back to headless is only right when nothing asked for the window itself.
@@ -101,7 +113,7 @@ int main(int argc, char** argv) {
     }
 
     app::RunReport report;
-    if (!app::runHeadless(world, options, report, error)) {
+    if (!app::runHeadless(world, run, report, error)) {
         std::fprintf(stderr, "breachpoint: %s\n", error.c_str());
         return 2;
     }

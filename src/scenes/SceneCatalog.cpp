@@ -2,9 +2,12 @@
 #include "scenes/SceneCatalog.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/GamePlayData.h"
+#include "scenes/Map1Level.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
 #include "scenes/EnemyTemplates.h"
+#include "scenes/StandInEnemies.h"
 
 namespace scenes {
 
@@ -13,6 +16,9 @@ void registerAll(platform::World& world) {
     registerPlayerTemplates(world);
     registerWeaponTemplates(world);
     registerEnemyTemplates(world);
+    registerStandInEnemies(world);
+    registerGamePlayData(world);
+    registerMap1Level(world);
 }
 
 const char* defaultScene() { return kDemoScene; }

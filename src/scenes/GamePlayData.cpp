@@ -1,0 +1,455 @@
+// The "GamePlayData" template.
+#include "scenes/GamePlayData.h"
+
+#include <string>
+
+#include "ads/AdsManager.h"
+#include "audio/AmbianceSoundPlayer.h"
+#include "levelplay/AlivePanelController.h"
+#include "levelplay/AutoDisabler.h"
+#include "levelplay/EnemySpawningPointDetector.h"
+#include "levelplay/GameManagerScript.h"
+#include "levelplay/PauseHandler.h"
+#include "levelplay/SceneTags.h"
+#include "levelplay/SoloModeHandlerScript.h"
+#include "levelplay/Timer.h"
+#include "levelplay/UIManagerScript.h"
+#include "menus/MissionCompleteHandlerScript.h"
+#include "menus/MissionFailedHandlerScript.h"
+#include "menus/RankScreen.h"
+#include "platform/Animator.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Slider.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+#include "platform/TouchInputArea.h"
+#include "platform/TouchInputButton.h"
+#include "player/playerrotate.h"
+#include "player/raycastfire.h"
+#include "scenes/EnemyTemplates.h"
+#include "scenes/PlayerTemplates.h"
+#include "scenes/PlayerWeapons.h"
+#include "scenes/StandInEnemies.h"
+
+namespace scenes {
+
+using namespace platform;
+using levelplay::UIManagerScript;
+
+namespace {
+
+const Vec4 kPanel{0.05f, 0.07f, 0.1f, 0.8f};
+const Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const Vec4 kButton{0.16f, 0.32f, 0.55f, 0.9f};
+
+GameObject& child(World& w, GameObject& parent, std::string name, bool active = true) {
+    GameObject& o = w.createObject(std::move(name), &parent.transform());
+    o.setActive(active);
+    return o;
+}
+
+// A widget object placed on its parent's rectangle.
+GameObject& widget(World& w, GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                   bool active = true) {
+    GameObject& o = child(w, parent, std::move(name), active);
+    RectTransform::of(o).place(anchor, position, size);
+    return o;
+}
+
+GameObject* findIn(GameObject* parent, std::string_view path) {
+    if (!parent) return nullptr;
+    Transform* t = parent->transform().find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+GameObject& fullScreen(World& w, GameObject& parent, std::string name, bool active = true) {
+    GameObject& o = child(w, parent, std::move(name), active);
+    RectTransform::of(o).stretch();
+    return o;
+}
+
+template <class Label = Text>
+Label& label(World& w, GameObject& parent, std::string name, Vec2 anchor, Vec2 position, std::string text,
+             int size = 24, Vec2 box = {200.0f, 40.0f}) {
+    GameObject& o = widget(w, parent, std::move(name), anchor, position, box);
+    auto& l = o.addComponent<Label>();
+    l.text = std::move(text);
+    l.fontSize = size;
+    l.color = kWhite;
+    l.alignment = TextAlignment::MiddleCenter;
+    l.raycastTarget = false;
+    return l;
+}
+
+Image& panel(GameObject& o, Vec4 color) {
+    auto& image = o.addComponent<Image>();
+    image.color = color;
+    return image;
+}
+
+// A clickable button with its caption.
+Button& button(World& w, GameObject& parent, std::string name, Vec2 anchor, Vec2 position, std::string caption,
+               bool active = true) {
+    GameObject& o = widget(w, parent, std::move(name), anchor, position, {180.0f, 56.0f}, active);
+    panel(o, kButton);
+    auto& b = o.addComponent<Button>();
+    label(w, o, "Caption", {0.5f, 0.5f}, {0.0f, 0.0f}, std::move(caption), 22, {180.0f, 56.0f});
+    return b;
+}
+
+// An on-screen control that holds an input button.
+GameObject& inputButton(World& w, GameObject& parent, const char* name, const char* input, Vec2 position,
+                        std::string caption) {
+    GameObject& o = widget(w, parent, name, {1.0f, 0.0f}, position, {96.0f, 96.0f});
+    panel(o, Vec4(1.0f, 1.0f, 1.0f, 0.25f));
+    o.addComponent<TouchInputButton>().button = input;
+    label(w, o, "Caption", {0.5f, 0.5f}, {0.0f, 0.0f}, std::move(caption), 18, {96.0f, 96.0f});
+    return o;
+}
+
+// A result counter, showing "0" as the screen opens.
+RichText& counter(World& w, GameObject& screen, std::string name, Vec2 position, const char* caption) {
+    label(w, screen, name + "Caption", {0.5f, 0.5f}, position - Vec2(140.0f, 0.0f), caption, 26);
+    return label<RichText>(w, screen, std::move(name), {0.5f, 0.5f}, position + Vec2(80.0f, 0.0f), "0", 30);
+}
+
+// The pause screen.
+void buildPauseScreen(World& w, GameObject& screen, UIManagerScript& ui) {
+    panel(screen, kPanel);
+    auto& pause = screen.addComponent<levelplay::PauseHandler>();
+    label(w, screen, "Title", {0.5f, 0.5f}, {0.0f, 180.0f}, "PAUSED", 48, {400.0f, 80.0f});
+    Ref<UIManagerScript> uiRef(&ui);
+    button(w, screen, "BtnResume", {0.5f, 0.5f}, {0.0f, 60.0f}, "Resume").onClick.addListener(
+        ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnResumeClick(); });
+    button(w, screen, "BtnRestart", {0.5f, 0.5f}, {0.0f, -10.0f}, "Restart").onClick.addListener(
+        ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnRestartClick(); });
+    button(w, screen, "BtnMain", {0.5f, 0.5f}, {0.0f, -80.0f}, "Main Menu").onClick.addListener(
+        ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnMainClick("MM"); });
+    GameObject& sound = widget(w, screen, "BtnSound", {0.5f, 0.5f}, {-120.0f, -160.0f}, {64.0f, 64.0f});
+    ui.btnIsMusic = &panel(sound, kButton);
+    sound.addComponent<Button>().onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->OnSoundClick(true); });
+    GameObject& fireMode = widget(w, screen, "BtnAutoFire", {0.5f, 0.5f}, {0.0f, -160.0f}, {64.0f, 64.0f});
+    ui.btnAutoFireImage = &panel(fireMode, kButton);
+    fireMode.addComponent<Button>().onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->OnBtnAutoFireClick(); });
+    GameObject& slider = widget(w, screen, "Sensitivity", {0.5f, 0.5f}, {120.0f, -160.0f}, {200.0f, 24.0f});
+    panel(slider, Vec4(0.3f, 0.3f, 0.3f, 1.0f));
+    auto& s = slider.addComponent<Slider>();
+    s.setMaxValue(10.0f);
+    ui.sensitivityHandler = &s;
+    GameObject& offer = widget(w, screen, "WatchVideoOffer", {0.5f, 0.0f}, {0.0f, 60.0f}, {300.0f, 40.0f}, false);
+    GameObject& note = widget(w, screen, "SurvivalNote", {0.5f, 1.0f}, {0.0f, -60.0f}, {500.0f, 40.0f}, false);
+    pause.adsPanel = {&offer};
+    pause.survivalMessage = &note;
+}
+
+void buildCompleteScreen(World& w, GameObject& screen, UIManagerScript& ui, Image& healthBar,
+                         menus::MissionCompleteHandlerScript*& out) {
+    panel(screen, kPanel);
+    auto& c = screen.addComponent<menus::MissionCompleteHandlerScript>();
+    label(w, screen, "Title", {0.5f, 0.5f}, {0.0f, 220.0f}, "MISSION COMPLETE", 44, {600.0f, 80.0f});
+    c.headshotTM = &counter(w, screen, "Headshots", {0.0f, 40.0f}, "Headshots");
+    c.totalKillTM = &counter(w, screen, "Kills", {0.0f, 90.0f}, "Kills");
+    c.achievedCoinsTM = &counter(w, screen, "Coins", {0.0f, -10.0f}, "Coins");
+    for (int i = 0; i < 3; ++i) {
+        GameObject& star = widget(w, screen, "Star" + std::to_string(i), {0.5f, 0.5f},
+                                  {-80.0f + 80.0f * i, 150.0f}, {56.0f, 56.0f}, false);
+        panel(star, Vec4(1.0f, 0.85f, 0.1f, 1.0f));
+        c.stars.emplace_back(&star);
+    }
+    Ref<UIManagerScript> uiRef(&ui);
+    c.btnNext = &button(w, screen, "BtnNext", {0.5f, 0.5f}, {200.0f, -140.0f}, "Next", false).gameObject();
+    c.btnNext->getComponent<Button>()->onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnNextClick(); });
+    c.btnRestart = &button(w, screen, "BtnRestart", {0.5f, 0.5f}, {0.0f, -140.0f}, "Restart", false).gameObject();
+    c.btnRestart->getComponent<Button>()->onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnRestartClick(); });
+    c.btnHome = &button(w, screen, "BtnHome", {0.5f, 0.5f}, {-200.0f, -140.0f}, "Main Menu", false).gameObject();
+    c.btnHome->getComponent<Button>()->onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnMainClick("MM"); });
+    c.healthBar = &healthBar;
+    GameObject& weapons = widget(w, screen, "WeaponPanel", {0.5f, 0.0f}, {0.0f, 80.0f}, {400.0f, 80.0f}, false);
+    GameObject& text = child(w, weapons, "WeaponText");
+    text.addComponent<Text>().color = kWhite;
+    GameObject& image = child(w, weapons, "WeaponImage");
+    image.addComponent<Image>();
+    c.weaponPanel = &weapons;
+    c.textReference = &text;
+    c.imageReference = &image;
+    Sprites& pictures = w.service<Sprites>();
+    c.weaponSprites = {pictures.add("scarL"), pictures.add("hmg")};
+    c.description = {"Scar L", "HMG"};
+    out = &c;
+}
+
+void buildFailedScreen(World& w, GameObject& screen, UIManagerScript& ui, menus::MissionFailedHandlerScript*& out) {
+    panel(screen, kPanel);
+    auto& f = screen.addComponent<menus::MissionFailedHandlerScript>();
+    label(w, screen, "Title", {0.5f, 0.5f}, {0.0f, 220.0f}, "MISSION FAILED", 44, {600.0f, 80.0f});
+    f.headshotTM = &counter(w, screen, "Headshots", {0.0f, 40.0f}, "Headshots");
+    f.totalKillTM = &counter(w, screen, "Kills", {0.0f, 90.0f}, "Kills");
+    f.achievedCoinsTM = &counter(w, screen, "Coins", {0.0f, -10.0f}, "Coins");
+    Ref<UIManagerScript> uiRef(&ui);
+    f.btnHome = &button(w, screen, "BtnHome", {0.5f, 0.5f}, {-120.0f, -140.0f}, "Main Menu", false).gameObject();
+    f.btnHome->getComponent<Button>()->onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnMainClick("MM"); });
+    f.btnRestart = &button(w, screen, "BtnRestart", {0.5f, 0.5f}, {120.0f, -140.0f}, "Restart", false).gameObject();
+    f.btnRestart->getComponent<Button>()->onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnRestartClick(); });
+    f.survivalMessage = &widget(w, screen, "SurvivalMessage", {0.5f, 0.5f}, {0.0f, -220.0f}, {500.0f, 40.0f}, false);
+    f.adsPanel = {&widget(w, screen, "ContinueOffer", {0.5f, 0.0f}, {0.0f, 60.0f}, {300.0f, 40.0f}, false)};
+    out = &f;
+}
+
+}  // namespace
+
+GamePlayParts buildGamePlayData(World& w) {
+    World::BuildScope scope(w);
+    registerStandInEnemies(w);
+    AudioClips& clips = w.service<AudioClips>();
+    GamePlayParts parts;
+    GameObject& root = w.createObject(std::string(kGamePlayDataTemplate) + "(Clone)");
+    parts.root = &root;
+
+    // The player, with its weapons; it spawns where the solo flow puts it.
+    GameObject* playerObject = w.instantiate(kPlayerTemplate, &root.transform());
+    GameObject* view = findIn(playerObject, "MainCamera");
+    PlayerWeaponRig rig;
+    if (playerObject && view) {
+        playerObject->addComponent<levelplay::EnemySpawningPointDetector>();
+        rig = buildPlayerWeapons(w, *playerObject, *view);
+    }
+    parts.player = playerObject;
+    parts.camera = view;
+
+    // The screens manager comes before the level manager, so the manager finds it when it starts.
+    GameObject& uiObject = w.createObject("UIManager", &root.transform());
+    uiObject.addComponent<Canvas>().sortOrder = 10;
+    RectTransform::of(uiObject).stretch();
+    auto& ui = uiObject.addComponent<UIManagerScript>();
+    parts.ui = &ui;
+
+    // The play HUD.
+    GameObject& hud = fullScreen(w, uiObject, "HUD");
+    parts.hud = &hud;
+    // The health bar the result screen reads: the player's own, or a hidden one without a player.
+    Image* playerBar = nullptr;
+    if (GameObject* bar = findIn(playerObject, "PlayerCanvas/HealthBar")) playerBar = bar->getComponent<Image>();
+    GameObject& spareBar = widget(w, hud, "SpareHealthBar", {0.0f, 1.0f}, {140.0f, -60.0f}, {240.0f, 8.0f}, false);
+    auto& healthBar = panel(spareBar, Vec4(0.2f, 0.85f, 0.3f, 1.0f));
+    healthBar.type = Image::Type::Filled;
+
+    // The level manager, its clock and audio source.
+    GameObject& manager = w.createObject("GameManager", &root.transform());
+    RectTransform::of(manager).stretch();
+    manager.addComponent<Canvas>().sortOrder = 5;
+    manager.addComponent<AudioSource>().playOnAwake = false;
+    auto& clock = manager.addComponent<levelplay::Timer>();
+    clock.beep = clips.add("beep", 1.0f);
+    auto& gm = manager.addComponent<levelplay::GameManagerScript>();
+    parts.gm = &gm;
+    parts.clock = &clock;
+    gm.uim = &ui;
+    gm.timerRef = &clock;
+    gm.Enemies = soldierEnemyList();
+    gm.ScifiRobots = robotEnemyList();
+    gm.bombDiffuseVo = {clips.add("bombDefused0", 1.6f), clips.add("bombDefused1", 1.4f)};
+    gm.LevelsToGetGun = {};
+    if (playerObject) {
+        makeSoldierTarget(*playerObject);  // the soldiers hunt the player
+        gm.player = playerObject;
+        gm.playerRotator = playerObject->getComponent<player::playerrotate>();
+        for (const char* part : {"MainCamera", "MainCamera/WeaponRoot", "Head"})
+            if (GameObject* o = findIn(playerObject, part)) gm.FPSPlayerData.emplace_back(o);
+    }
+    // The third-person model of the cutscenes: a place holder until a model exists.
+    GameObject& model = child(w, root, "PlayerModel", false);
+    gm.playerModel = &model;
+    gm.TPSPlayerData = {&model};
+
+    // The clock, the kill counter with its caption, the countdown.
+    GameObject& clockBox = widget(w, manager, "TimerText", {0.5f, 1.0f}, {0.0f, -30.0f}, {160.0f, 40.0f});
+    auto& clockText = clockBox.addComponent<Text>();
+    clockText.text = "00:00";
+    clockText.fontSize = 28;
+    clockText.color = kWhite;
+    clockText.alignment = TextAlignment::MiddleCenter;
+    clock.timerText = &clockText;
+    gm.timerObj = &clockBox;
+    GameObject& counterBox = widget(w, manager, "KillCounter", {1.0f, 1.0f}, {-120.0f, -30.0f}, {200.0f, 40.0f});
+    panel(counterBox, kPanel).raycastTarget = false;
+    gm.enemiesCounter = &label(w, counterBox, "Count", {0.5f, 0.5f}, {50.0f, 0.0f}, "0/0", 26, {100.0f, 40.0f});
+    label(w, counterBox, "Caption", {0.5f, 0.5f}, {-50.0f, 0.0f}, "Kills:", 22, {100.0f, 40.0f});
+    GameObject& bombBox = widget(w, manager, "BombCounter", {1.0f, 1.0f}, {-120.0f, -80.0f}, {200.0f, 40.0f}, false);
+    gm.bombCounter = &label(w, bombBox, "Count", {0.5f, 0.5f}, {50.0f, 0.0f}, "0/0", 26, {100.0f, 40.0f});
+    label(w, bombBox, "Caption", {0.5f, 0.5f}, {-50.0f, 0.0f}, "Bombs:", 22, {100.0f, 40.0f});
+    gm.bombCounterObj = &bombBox;
+    GameObject& countdown = widget(w, manager, "Countdown", {0.5f, 0.5f}, {0.0f, 80.0f}, {240.0f, 160.0f}, false);
+    auto& countdownText = label(w, countdown, "Number", {0.5f, 0.5f}, {0.0f, 0.0f}, "3", 96, {240.0f, 160.0f});
+    auto& tick = countdownText.gameObject().addComponent<AudioSource>();
+    tick.playOnAwake = false;
+    tick.clip = clips.add("countdownTick", 0.25f);
+    gm.countdownTxt = &countdownText;
+    gm.countDownObj = &countdown;
+
+    // The headshot indicator, the mission description with its OK button.
+    GameObject& headshot = widget(w, manager, "Headshot", {0.5f, 0.5f}, {0.0f, 140.0f}, {300.0f, 60.0f}, false);
+    label(w, headshot, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, "HEADSHOT", 40, {300.0f, 60.0f}).color =
+        Vec4(1.0f, 0.2f, 0.1f, 1.0f);
+    headshot.addComponent<levelplay::AutoDisabler>();
+    gm.headshot = &headshot;
+    GameObject& description = widget(w, manager, "MissionDescription", {0.5f, 0.0f}, {0.0f, 200.0f}, {640.0f, 160.0f});
+    panel(description, kPanel);
+    gm.desTM = &label<RichText>(w, description, "Text", {0.5f, 0.5f}, {0.0f, 20.0f}, "", 22, {600.0f, 110.0f});
+    Ref<levelplay::GameManagerScript> gmRef(&gm);
+    Button& ok = button(w, description, "BtnDesOK", {0.5f, 0.0f}, {0.0f, 30.0f}, "OK", false);
+    ok.onClick.addListener(gm, [gmRef] { if (auto* g = gmRef.get()) g->MissionDesDialogueOkClick(); });
+    gm.btnDesOK = &ok.gameObject();
+
+    // The weapon-unlock announcement: its first child holds the two weapon pictures.
+    GameObject& weaponPanel = widget(w, manager, "WeaponMessage", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 200.0f}, false);
+    panel(weaponPanel, kPanel);
+    weaponPanel.addComponent<AudioSource>().playOnAwake = false;
+    weaponPanel.addComponent<Animator>();
+    GameObject& pictures = child(w, weaponPanel, "Pictures");
+    child(w, pictures, "ScarL");
+    child(w, pictures, "HMG");
+    gm.weaponMessagePanel = &weaponPanel;
+    gm.levelnumber = &label(w, weaponPanel, "LevelNumber", {0.5f, 1.0f}, {0.0f, -30.0f}, "", 24);
+    gm.weaponName = &label(w, weaponPanel, "WeaponName", {0.5f, 0.0f}, {0.0f, 30.0f}, "", 28);
+    gm.weaponMessageVoiceOvers = {clips.add("scarUnlockedVO", 2.0f), clips.add("hmgUnlockedVO", 2.0f)};
+    GameObject& pickUpHolder = child(w, root, "PickUpHolder");
+    gm.pickUpHolder = &pickUpHolder;
+    gm.pickUp = &child(w, pickUpHolder, "WeaponPickUp", false);
+    gm.rewardScreen = &fullScreen(w, uiObject, "RewardScreen", false);
+    for (int i = 0; i < 4; ++i) gm.soloEnvData.emplace_back(&child(w, root, "SoloEnv" + std::to_string(i), false));
+    gm.TDMManager = &child(w, root, "TDMManager", false);
+    for (int i = 0; i < 4; ++i) gm.TDMEnvDataHolde.emplace_back(&child(w, root, "TDMEnv" + std::to_string(i), false));
+    gm.playerDamageScifi = &child(w, root, "PlayerDamageScifi", false);
+
+    // The alive panel of survival.
+    GameObject& alive = widget(w, manager, "AlivePanel", {0.0f, 1.0f}, {120.0f, -100.0f}, {200.0f, 40.0f});
+    panel(alive, kPanel).raycastTarget = false;
+    alive.addComponent<levelplay::AlivePanelController>();
+    label(w, alive, "AliveCount", {0.5f, 0.5f}, {0.0f, 0.0f}, "", 22);
+
+    // The touch controls: joystick, look area and the buttons, on their own canvas.
+    GameObject& touchTop = w.createObject("TouchControls", &root.transform());
+    touchTop.setTag(levelplay::kTouchControlCanvasTag);
+    GameObject& controls = fullScreen(w, touchTop, "Controls");
+    controls.addComponent<Canvas>().sortOrder = 1;
+    parts.touchControls = &controls;
+    GameObject& look = widget(w, controls, "LookArea", {0.75f, 0.5f}, {0.0f, 0.0f}, {640.0f, 720.0f});
+    panel(look, Vec4(0.0f)).raycastTarget = true;
+    auto& lookInput = look.addComponent<TouchInputArea>();
+    lookInput.kind = TouchInputArea::Kind::Look;
+    lookInput.horizontalAxis = "Mouse X";
+    lookInput.verticalAxis = "Mouse Y";
+    GameObject& stick = widget(w, controls, "Joystick", {0.0f, 0.0f}, {160.0f, 160.0f}, {220.0f, 220.0f});
+    panel(stick, Vec4(1.0f, 1.0f, 1.0f, 0.2f));
+    stick.addComponent<TouchInputArea>();
+    GameObject& fire = inputButton(w, controls, "BtnFire", "Fire1", {-110.0f, 160.0f}, "Fire");
+    GameObject& jump = inputButton(w, controls, "BtnJump", "Jump", {-230.0f, 100.0f}, "Jump");
+    GameObject& crouch = inputButton(w, controls, "BtnCrouch", "Crouch", {-230.0f, 220.0f}, "Crouch");
+    GameObject& reload = inputButton(w, controls, "BtnReload", "Reload", {-110.0f, 290.0f}, "Reload");
+    GameObject& grenade = inputButton(w, controls, "BtnGrenade", "ThrowGrenade", {-340.0f, 160.0f}, "Grenade");
+    // The touch buttons the player's code reads from the cross-platform group.
+    for (GameObject* o : {&jump, &crouch, &reload, &grenade})
+        o->getComponent<TouchInputButton>()->group = InputGroup::CrossPlatform;
+    GameObject& pauseButton = widget(w, controls, "BtnPause", {1.0f, 1.0f}, {-40.0f, -90.0f}, {56.0f, 56.0f});
+    panel(pauseButton, kButton);
+    Ref<UIManagerScript> uiRef(&ui);
+    pauseButton.addComponent<Button>().onClick.addListener(
+        ui, [uiRef] { if (auto* u = uiRef.get()) u->TriggerScreenWithoutDelay(UIManagerScript::kPauseScreen); });
+
+    // The screens, by number.
+    GameObject& pauseScreen = fullScreen(w, uiObject, "PauseScreen", false);
+    GameObject& completeScreen = fullScreen(w, uiObject, "MissionComplete", false);
+    GameObject& failedScreen = fullScreen(w, uiObject, "MissionFailed", false);
+    ui.Screens = {&pauseScreen, &completeScreen, &failedScreen};
+    parts.screens = ui.Screens;
+    buildPauseScreen(w, pauseScreen, ui);
+    menus::MissionCompleteHandlerScript* complete = nullptr;
+    menus::MissionFailedHandlerScript* failed = nullptr;
+    buildCompleteScreen(w, completeScreen, ui, playerBar ? *playerBar : healthBar, complete);
+    buildFailedScreen(w, failedScreen, ui, failed);
+    parts.complete = complete;
+    parts.failed = failed;
+    GameObject& banner = widget(w, uiObject, "VictoryBanner", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 120.0f}, false);
+    label(w, banner, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, "VICTORY", 72, {600.0f, 120.0f});
+    GameObject& rank = fullScreen(w, uiObject, "RankScreen", false);
+    rank.addComponent<menus::RankScreen>().rankLevel = &label(w, rank, "RankLevel", {0.5f, 0.5f}, {0.0f, 0.0f}, "", 48);
+    ui.victoryScreen = &banner;
+    ui.rankScreen = &rank;
+    ui.controllerUI = {&fire, &jump, &crouch, &reload, &grenade, &look, &stick};
+    ui.otherUI = {&hud};
+    ui.playerJoyStick = {&stick};
+    GameObject& popup = widget(w, uiObject, "PopUp", {0.5f, 0.5f}, {0.0f, -200.0f}, {500.0f, 60.0f}, false);
+    panel(popup, kPanel);
+    ui.popupDialog = &popup;
+    ui.popupText = &label<RichText>(w, popup, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, "", 22, {480.0f, 60.0f});
+    ui.popupStayTime = 2.0f;
+    ui.btnFire = &fire;
+    Sprites& sprites = w.service<Sprites>();
+    ui.onOffSprites = {sprites.add("soundMuted"), sprites.add("soundOn")};
+    ui.autoFireSprites = {sprites.add("fireManual"), sprites.add("fireAuto")};
+    ui.loadingScreen = &fullScreen(w, uiObject, "Loading", false);
+    panel(*ui.loadingScreen, Vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    ui.rFire = rig.shots;
+    if (rig.crosshair)
+        if (auto* image = rig.crosshair->getComponent<Image>()) ui.customCrossHair = {image};
+    if (GameObject* cross = findIn(playerObject, "PlayerCanvas/CrossHair"))
+            if (auto* image = cross->getComponent<Image>()) ui.customCrossHair.emplace_back(image);
+    GameObject& onEnemy = widget(w, uiObject, "CrossOnEnemy", {0.5f, 0.5f}, {0.0f, 0.0f}, {24.0f, 24.0f}, false);
+    ui.extraCrossHair = {&panel(onEnemy, Vec4(1.0f, 0.1f, 0.1f, 0.8f))};
+    ui.LevelsNumber = &label(w, hud, "LevelsNumber", {0.0f, 1.0f}, {80.0f, -30.0f}, "", 22);
+
+    // The solo flow, activated by the level manager; the level scene wires its points.
+    GameObject& flowObject = child(w, root, "SoloModeHolder", false);
+    auto& flow = flowObject.addComponent<levelplay::SoloModeHandlerScript>();
+    flow.bomb = kBombTemplate;
+    GameObject& planting = child(w, flowObject, "BombPlanting", false);
+    flow.bombPlantationAnim = &planting;
+    if (view) flow.mainCameraReference = view;
+    gm.soloModeHolder = &flowObject;
+    parts.flow = &flow;
+
+    // The level's ambience and the ad placements.
+    GameObject& ambience = child(w, root, "Ambience");
+    auto& ambienceSource = ambience.addComponent<AudioSource>();
+    ambienceSource.clip = clips.add("ambienceWind", 40.0f);
+    ambienceSource.loop = true;
+    ambience.addComponent<audio::AmbianceSoundPlayer>();
+    child(w, root, "Ads").addComponent<ads::AdsManager>();
+    return parts;
+}
+
+GamePlayParts findGamePlayParts(World& w) {
+    GamePlayParts parts;
+    GameObject* root = w.find(std::string(kGamePlayDataTemplate) + "(Clone)");
+    if (!root) return parts;
+    parts.root = root;
+    if (GameObject* m = findIn(root, "GameManager")) {
+        parts.gm = m->getComponent<levelplay::GameManagerScript>();
+        parts.clock = m->getComponent<levelplay::Timer>();
+    }
+    if (GameObject* u = findIn(root, "UIManager")) {
+        parts.ui = u->getComponent<UIManagerScript>();
+        parts.hud = findIn(u, "HUD");
+        if (auto* ui = parts.ui.get()) parts.screens = ui->Screens;
+        if (GameObject* s = findIn(u, "MissionComplete"))
+            parts.complete = s->getComponent<menus::MissionCompleteHandlerScript>();
+        if (GameObject* s = findIn(u, "MissionFailed"))
+            parts.failed = s->getComponent<menus::MissionFailedHandlerScript>();
+    }
+    if (GameObject* f = findIn(root, "SoloModeHolder")) parts.flow = f->getComponent<levelplay::SoloModeHandlerScript>();
+    if (GameObject* t = findIn(root, "TouchControls/Controls")) parts.touchControls = t;
+    if (auto* gm = parts.gm.get()) parts.player = gm->player;
+    parts.camera = findIn(parts.player.get(), "MainCamera");
+    return parts;
+}
+
+void registerGamePlayData(World& world) {
+    world.registerTemplate(kGamePlayDataTemplate, [](World& w) -> GameObject& { return *buildGamePlayData(w).root; });
+}
+
+}  // namespace scenes

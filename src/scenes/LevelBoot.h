@@ -1,0 +1,24 @@
+// The direct start of a level, without the menus: the objects that live for the whole run (the
+// state holder, the sound director and the first-run set-up of the saved progress), the menu's
+// choices of mode, map and level, and the name of the map's level scene.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/World.h"
+
+namespace scenes {
+
+// The level scene of each map; an empty name is a map without a level yet.
+const std::vector<std::string>& levelSceneNames();
+
+// Makes the run's lasting objects once (again calls reuse them): the sound director with its
+// clips, the first-run set-up, and the state holder knowing the level scenes.
+void makeRunObjects(platform::World& world);
+
+// Checks the choices, makes the run's objects and sets the holder's choices. Returns the level
+// scene to load, or empty with `error` saying what is wrong.
+std::string prepareDirectStart(platform::World& world, int mode, int map, int level, std::string& error);
+
+}  // namespace scenes

@@ -1,0 +1,44 @@
+// The first map's level scene.
+#include "scenes/Map1Level.h"
+
+#include "levelplay/SoloModeHandlerScript.h"
+#include "platform/Navigation.h"
+#include "platform/StaticGeometry.h"
+#include "scenes/GamePlayData.h"
+#include "scenes/Map1Layout.h"
+#include "scenes/PlayerTemplates.h"
+
+namespace scenes {
+
+using namespace platform;
+
+namespace {
+
+void buildMap1Level(World& w) {
+    // Baked again once the scene has loaded, from the colliders built here.
+    w.service<Navigation>().setGeometryCollector(collectStaticColliders);
+    World::BuildScope scope(w);
+    MapLayout map = buildMap1Layout(w);
+    for (Vec3 foot : map.ladderFeet)
+        if (GameObject* ladder = w.instantiate(kLadderTemplate, &map.root->transform()))
+            ladder->transform().setPosition(foot);
+
+    // The gameplay objects; the solo flow learns the map's places before anything wakes.
+    if (!w.instantiate(kGamePlayDataTemplate)) return;
+    GamePlayParts parts = findGamePlayParts(w);
+    if (auto* flow = parts.flow.get()) {
+        flow->PSpawnHolder = map.playerStarts;
+        flow->SSpawnHolder = map.spawningPoints;
+        flow->BombSpawnHolder = map.bombPlaces;
+    }
+}
+
+}  // namespace
+
+void registerMap1Level(World& world) {
+    if (!world.hasTemplate(kLadderTemplate)) registerPlayerTemplates(world);
+    if (!world.hasTemplate(kGamePlayDataTemplate)) registerGamePlayData(world);
+    world.registerScene(kMap1Scene, buildMap1Level);
+}
+
+}  // namespace scenes

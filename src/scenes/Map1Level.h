@@ -1,0 +1,14 @@
+// The level scene of the first map: the compound's layout, its ladders, the gameplay objects wired
+// to the map's start, spawning and bomb places, and the navigation mesh baked from the static
+// geometry when the scene has loaded.
+#pragma once
+
+#include "platform/World.h"
+
+namespace scenes {
+
+inline constexpr const char* kMap1Scene = "Map1Environment";
+
+void registerMap1Level(platform::World& world);
+
+}  // namespace scenes
