@@ -63,7 +63,7 @@ MapLayout buildMap1Layout(World& w) {
     m.playerStarts = &starts;
     addPoint(w, starts, "Start0", Vec3(0, 0.1f, -14));
     addPoint(w, starts, "Start1", Vec3(-6, 0.1f, -12));
-    addPoint(w, starts, "Start2", Vec3(8, 0.1f, -12));
+    addPoint(w, starts, "Start2", Vec3(4, 0.1f, -16));
 
     // Enemy spawning places: small triggers on the spawning-point layer, spread round the compound.
     GameObject& spawns = w.createObject("SpawningPoints", &root.transform());
