@@ -93,4 +93,37 @@ TEST(MainWindowTest, TheGameWritesAScreenshotOfTheFrameAskedFor) {
     EXPECT_GT(colours.size(), 12u);
 }
 
+TEST(MainWindowTest, TheFirstLevelIsSeenFromThePlayersEyesWithItsHudAndCountdown) {
+    WINDOW_TEST_START();
+    TempFolder folder;
+    const std::string shot = folder.file("level.png");
+    GameRun r = runGame("--mode 0 --map 0 --level 0 --frames 300 --seed 2 --screenshot '" + shot +
+                        "' --save-file '" + folder.file("progress.db") + "'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    frontend::Image img;
+    std::string error;
+    ASSERT_TRUE(frontend::readPng(shot, img, error)) << error;
+    ASSERT_EQ(img.width, 1280);
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = 0; y < img.height; y += 7)
+        for (int x = 0; x < img.width; x += 7) {
+            glm::u8vec3 p = img.at(x, y);
+            colours.insert({p.x / 16, p.y / 16, p.z / 16});
+        }
+    EXPECT_GT(colours.size(), 12u) << "the level, not one flat colour";
+    // The kill counter's dark panel in the top-right corner, the light Fire button at the lower
+    // right, and the white digits of the countdown in the middle (pixels counted from the top-left).
+    auto dark = [](glm::u8vec3 p) { return p.x < 70 && p.y < 70 && p.z < 90; };
+    auto light = [](glm::u8vec3 p) { return p.x > 110 && p.y > 110 && p.z > 110; };
+    EXPECT_TRUE(dark(img.at(1075, 20)));
+    EXPECT_TRUE(light(img.at(1130, 585)));
+    int white = 0;
+    for (int y = 240; y < 320; ++y)
+        for (int x = 600; x < 680; ++x) {
+            glm::u8vec3 p = img.at(x, y);
+            if (p.x > 230 && p.y > 230 && p.z > 230) ++white;
+        }
+    EXPECT_GT(white, 50) << "the countdown's digit";
+}
+
 }  // namespace
