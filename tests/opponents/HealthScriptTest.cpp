@@ -163,14 +163,14 @@ TEST_F(SoldierHealth, ADeathReleasesTheRagdollStopsTheAIAndLeavesTheBody) {
     play(0, 1);
     Soldier s = spawn();
     auto* animator = s.root->getComponent<platform::Animator>();
-    auto* marker = s.root->getComponent<platform::MinimapMarker>();
-    ASSERT_NE(marker, nullptr);
+    platform::Ref<platform::MinimapMarker> marker(s.root->getComponent<platform::MinimapMarker>());
+    ASSERT_TRUE(marker);
     hitBox(s.torso, 1000.0f);
     EXPECT_TRUE(t.log().contains("Is Ragdoll Death"));
     EXPECT_FALSE(s.torso->getComponent<platform::Rigidbody>()->isKinematic());
     EXPECT_FALSE(s.root->getComponent<platform::AIGun>()->enabled());
     EXPECT_FALSE(s.root->getComponent<platform::AIAimRotator>()->enabled());
-    EXPECT_FALSE(marker->isActive);
+    EXPECT_TRUE(!marker || !marker->isActive) << "the marker is switched off or already gone";
     t.frame();
     EXPECT_EQ(animator->currentStateName(), "Die");
     EXPECT_EQ(s.root->getComponent<platform::MinimapMarker>(), nullptr);
