@@ -38,6 +38,7 @@ std::string usage() {
            "  --frames N        run N frames, then exit (headless default 600; a window runs until closed)\n"
            "  --seconds S       run S seconds of game time, then exit\n"
            "  --seed N          seed of the run's random source (default 1)\n"
+           "  --slow-hooks MS   log every behaviour hook that takes longer than MS milliseconds\n"
            "  --fps F           frames per second of the fixed frame time (default 60; headless only,\n"
            "                    a window steps by the real frame time)\n"
            "  --quiet           print only the summary line and errors\n"
@@ -119,6 +120,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             int64_t n;
             if (!value(v) || !parseInt(v, n) || n < 0) return fail("--seed needs a whole number, 0 or more");
             o.seed = static_cast<uint64_t>(n);
+        } else if (a == "--slow-hooks") {
+            double ms;
+            if (!value(v) || !parseDouble(v, ms) || ms <= 0) return fail("--slow-hooks needs a number of milliseconds above 0");
+            o.slowHookMs = ms;
         } else if (a == "--fps") {
             double f;
             if (!value(v) || !parseDouble(v, f) || f < 1 || f > 1000) return fail("--fps needs a number from 1 to 1000");

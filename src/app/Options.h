@@ -16,6 +16,7 @@ struct Options {
     std::optional<double> seconds;
     uint64_t seed = 1;
     double fps = 60.0;
+    double slowHookMs = 0.0;  // 0: the timing probe is off
     bool quiet = false;
     std::string saveFile;          // empty: the store file in the user's data folder
     bool printProgress = false;    // print the saved progress and exit

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     }
     platform::World world(options.seed);
     world.log().setEchoLevel(options.quiet ? platform::Log::Level::Error : platform::Log::Level::Info);
+    world.setSlowHookThreshold(options.slowHookMs / 1000.0);
 
     // The saved-progress commands run instead of the game.
     const std::string saveFile = app::progressFilePath(options);

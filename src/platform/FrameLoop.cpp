@@ -2,8 +2,23 @@
 #include "platform/FrameLoop.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <string>
+#include <typeinfo>
 
 namespace platform {
+
+namespace {
+std::string typeName(const Component& c) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : typeid(c).name();
+    std::free(readable);
+    return name;
+}
+}  // namespace
 
 const std::vector<Component*>& World::hookOrder() {
     if (hookOrderDirty_) {
@@ -23,9 +38,29 @@ void World::runPhase(F&& hook) {
     // The order is rebuilt only between phases; objects made during a phase wait for their start,
     // and destruction waits for the frame's end, so every entry stays valid through the phase.
     const std::vector<Component*>& order = hookOrder();
+    if (slowHookSeconds_ > 0.0) {
+        runPhaseTimed(order, hook);
+        return;
+    }
     for (size_t i = 0, n = order.size(); i < n; ++i) {
         Component* c = order[i];
         if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) hook(*c);
+    }
+}
+
+template <class F>
+void World::runPhaseTimed(const std::vector<Component*>& order, F& hook) {
+    using Clock = std::chrono::steady_clock;
+    for (size_t i = 0, n = order.size(); i < n; ++i) {
+        Component* c = order[i];
+        if (!(c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_)) continue;
+        const Clock::time_point start = Clock::now();
+        hook(*c);
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        if (took > slowHookSeconds_ && c->isAlive())
+            log_.warning("slow hook: " + typeName(*c) + " on '" + c->gameObject_->path() +
+                         "' took " + std::to_string(took * 1000.0) + " ms in frame " +
+                         std::to_string(time_.frameCount()));
     }
 }
 

@@ -125,6 +125,9 @@ public:
     // Runs one frame that took `realDeltaSeconds` of real time.
     void step(double realDeltaSeconds);
     bool inFrame() const { return inFrame_; }
+    // The timing probe: every frame or fixed-step hook that takes longer than `seconds` of real time
+    // is logged with its behaviour and object. 0 (the default) switches it off and costs nothing.
+    void setSlowHookThreshold(double seconds) { slowHookSeconds_ = seconds; }
 
     // ---- Services ------------------------------------------------------------------------------
     template <class T>
@@ -186,6 +189,8 @@ private:
     // Hooks.
     template <class F>
     void runPhase(F&& hook);
+    template <class F>
+    void runPhaseTimed(const std::vector<Component*>& order, F& hook);
     const std::vector<Component*>& hookOrder();
 
     // Routines and scheduled calls.
@@ -239,7 +244,8 @@ private:
     std::shared_ptr<AsyncLoad> asyncLoad_;
     bool inFrame_ = false;
     bool shuttingDown_ = false;
-    int dispatching_ = 0;  // hooks are running outside a frame (creation, activation)
+    int dispatching_ = 0;
+    double slowHookSeconds_ = 0.0;  // hooks are running outside a frame (creation, activation)
     bool canApplyAtOnce() const { return !inFrame_ && buildDepth_ == 0 && dispatching_ == 0 && !shuttingDown_; }
 
     // Walked by index: a service hook may bring the first use of another service.

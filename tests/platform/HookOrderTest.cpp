@@ -168,4 +168,20 @@ TEST_F(HookTest, FixedStepsFollowScaledTimeWithACapPerFrame) {
     EXPECT_EQ(c.steps, 0) << "pause leaves physics standing";
 }
 
+TEST_F(HookTest, TheTimingProbeNamesAHookThatTookTooLong) {
+    struct Slow : Behaviour {
+        void onUpdate() override {
+            volatile double x = 0;
+            for (int i = 0; i < 3000000; ++i) x = x + 1.0;
+        }
+    };
+    t.object("quick").addComponent<Recorder>();
+    t.object("slowpoke").addComponent<Slow>();
+    t.frame();
+    EXPECT_FALSE(t.log().contains("slow hook")) << "off by default";
+    t.world.setSlowHookThreshold(1e-9);
+    t.frame();
+    EXPECT_TRUE(t.log().contains("on 'slowpoke' took"));
+}
+
 }  // namespace
