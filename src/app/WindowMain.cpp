@@ -122,6 +122,8 @@ int runWindow(platform::World& world, const WindowOptions& options, std::string*
     config.maxFrames = options.frames;
     config.screenshotPath = options.screenshotPath;
     config.screenshotAfterFrames = options.screenshotFrame;
+    // A screenshot shows the same game moment however fast the machine draws.
+    if (!options.screenshotPath.empty()) config.fixedFrameSeconds = 1.0 / 60.0;
     config.overlays = options.overlays;
     config.onFocusLost = options.onFocusLost;
     config.quitRequested = options.quitRequested;

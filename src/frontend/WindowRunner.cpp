@@ -89,6 +89,7 @@ bool WindowRunner::frame() {
     times.frameMs = dt * 1000.0;
     lastFrameStart_ = start;
     dt = std::clamp(dt, 0.0, config_.maxFrameSeconds);
+    if (config_.fixedFrameSeconds > 0.0) dt = config_.fixedFrameSeconds;
 
     WindowEvents ev = events_->poll();
     if (ev.quit) return false;

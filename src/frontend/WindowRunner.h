@@ -29,6 +29,7 @@ using OverlayPass = std::function<void(Canvas2D&, platform::World&)>;
 struct WindowConfig {
     WindowSettings window;
     double maxFrameSeconds = 0.1;  // a longer frame (a stall, a dragged window) steps this much
+    double fixedFrameSeconds = 0.0;  // above 0: every frame steps exactly this much (screenshots)
     std::string fontPath = Font::kDefaultPath;
     std::vector<OverlayPass> overlays;  // drawn over the widgets
     bool drawEffects = true;   // tracers, combat numbers, shatter pieces and the minimap

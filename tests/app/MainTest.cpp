@@ -97,7 +97,7 @@ TEST(MainWindowTest, TheFirstLevelIsSeenFromThePlayersEyesWithItsHudAndCountdown
     WINDOW_TEST_START();
     TempFolder folder;
     const std::string shot = folder.file("level.png");
-    GameRun r = runGame("--mode 0 --map 0 --level 0 --frames 300 --seed 2 --screenshot '" + shot +
+    GameRun r = runGame("--mode 0 --map 0 --level 0 --frames 150 --seed 2 --screenshot '" + shot +
                         "' --save-file '" + folder.file("progress.db") + "'");
     ASSERT_EQ(r.status, 0) << r.out;
     frontend::Image img;
