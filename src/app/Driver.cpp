@@ -21,6 +21,7 @@
 #include "platform/Toggle.h"
 #include "platform/WidgetInput.h"
 #include "player/camerarotate.h"
+#include "progress/MMStatsHolder.h"
 #include "player/playerrotate.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/GamePlayData.h"
@@ -418,6 +419,9 @@ Json Driver::level() {
     Json a = okAnswer().set("scene", world_.activeSceneName()).set("active", report.levelActive);
     if (report.levelActive)
         a.set("kills", report.kills).set("killsNeeded", report.killsNeeded).set("state", report.levelState);
+    // The choices the level was started with.
+    if (auto* holder = world_.findObjectOfType<progress::MMStatsHolder>())
+        a.set("mode", holder->selectedMode).set("map", holder->selectedEnvID).set("level", holder->selectedLevelID);
     return a;
 }
 

@@ -23,7 +23,9 @@
 //                                                      every command taking an object takes these too.
 //   {"cmd":"prefs"}                                    the saved progress, {"values":{key:value}}
 //   {"cmd":"time"}                                     time, timeScale, frame, sinceLevelLoad
-//   {"cmd":"level"}                                    the level's kills, kills needed and state
+//   {"cmd":"level"}                                    the level's kills, killsNeeded, state ("countdown",
+//                                                      "playing", "paused", "won", "mission complete",
+//                                                      "mission failed") and its mode, map and level
 //   {"cmd":"screenshot","path":"a.png"}                only in a window build; headless answers an error
 #pragma once
 

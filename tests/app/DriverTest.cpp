@@ -145,6 +145,50 @@ TEST_F(DriverTest, PlaysASoloLevelThroughItsCommands) {
         ASSERT_EQ(kills(), before + 1) << "the shots did not bring " << enemy << " down";
         EXPECT_EQ(widgetText("KillCounter/Count"), std::to_string(before + 1) + "/" + std::to_string(quota));
     }
+
+    // The quota down: the mission-complete screen comes and pays, and its Next button starts the
+    // next level with the solo ladder of the first map raised.
+    const int coinsBefore = static_cast<int>(send(R"({"cmd":"prefs"})").get("values")->get("haveCoins")->asNumber());
+    EXPECT_EQ(send(R"({"cmd":"prefs"})").get("values")->get("Env_1")->asNumber(), 0);
+    std::string state;
+    for (int i = 0; i < 200 && state != "mission complete"; ++i) {
+        send(R"({"cmd":"advance","frames":10})");
+        state = send(R"({"cmd":"level"})").get("state")->asString();
+    }
+    ASSERT_EQ(state, "mission complete");
+    EXPECT_EQ(send(R"({"cmd":"prefs"})").get("values")->get("Env_1")->asNumber(), 1);
+
+    // The screen's texts, once its Next button can be pressed (the counting is done).
+    std::string texts;
+    bool nextReady = false;
+    for (int i = 0; i < 200 && !nextReady; ++i) {
+        const Json screen = send(R"({"cmd":"widgets"})");
+        texts.clear();
+        for (const Json& w : screen.get("widgets")->items()) {
+            if (w.get("text")) texts += w.get("text")->asString() + "|";
+            const std::string& path = w.get("path")->asString();
+            nextReady |= path.ends_with("MissionComplete/BtnNext") && w.get("interactable")->asBool();
+        }
+        if (!nextReady) send(R"({"cmd":"advance","frames":10})");
+    }
+    ASSERT_TRUE(nextReady) << "the Next button never became tappable: " << texts;
+    EXPECT_NE(texts.find("MISSION COMPLETE|"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Next|"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("|" + std::to_string(quota) + "|"), std::string::npos) << "the kills: " << texts;
+    // A tap on a widget that is not on screen is refused; the Next button takes it.
+    EXPECT_NE(errorOf(R"({"cmd":"tap","widget":"GamePlayData(Clone)/UIManager/MissionFailed/BtnRestart"})").find("not a visible"),
+              std::string::npos);
+    EXPECT_EQ(send(R"({"cmd":"tap","widget":"BtnNext"})").get("widget")->asString(),
+              "GamePlayData(Clone)/UIManager/MissionComplete/BtnNext");
+    EXPECT_GE(send(R"({"cmd":"prefs"})").get("values")->get("haveCoins")->asNumber(), coinsBefore + quota * 400) << texts;
+
+    send(R"({"cmd":"advance","seconds":3})");
+    const Json next = send(R"({"cmd":"level"})");
+    EXPECT_EQ(next.get("level")->asNumber(), 1) << next.dump();
+    EXPECT_EQ(next.get("kills")->asNumber(), 0) << next.dump();
+    EXPECT_TRUE(next.get("state")->asString() == "countdown" || next.get("state")->asString() == "playing") << next.dump();
+    EXPECT_LT(send(R"({"cmd":"time"})").get("sinceLevelLoad")->asNumber(), 3.5);
+    EXPECT_EQ(send(R"({"cmd":"prefs"})").get("values")->get("Env_1")->asNumber(), 1);
 }
 
 TEST_F(DriverTest, AnswersBadCommandsWithWhatIsWrong) {
