@@ -19,6 +19,8 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
+#include "platform/TouchInputArea.h"
+#include "platform/TouchInputButton.h"
 #include "platform/WidgetInput.h"
 #include "player/camerarotate.h"
 #include "progress/MMStatsHolder.h"
@@ -92,6 +94,8 @@ const char* kindOf(const GameObject& o) {
     if (o.getComponent<platform::Toggle>()) return "toggle";
     if (o.getComponent<platform::Slider>()) return "slider";
     if (o.getComponent<platform::InputField>()) return "input";
+    if (o.getComponent<platform::TouchInputButton>()) return "touchbutton";
+    if (o.getComponent<platform::TouchInputArea>()) return "toucharea";
     if (o.getComponent<platform::Text>()) return "text";
     if (o.getComponent<platform::Image>()) return "image";
     return "widget";

@@ -14,7 +14,9 @@
 //   {"cmd":"look","yaw":90,"pitch":-10}                or set the look angles (degrees) directly; answers
 //                                                      yaw, pitch, eye, forward and sight (metres clear of walls)
 //   {"cmd":"place","path":"Enemy","at":[x,y,z]}        move an object (an agent is warped), for tests
-//   {"cmd":"widgets"}                                  the visible widgets, bottom first: path, kind, text,
+//   {"cmd":"widgets"}                                  the visible widgets, bottom first: path, kind (button,
+//                                                      toggle, slider, input, touchbutton, toucharea, text,
+//                                                      image, widget), text,
 //                                                      fill, interactable, rect {x,y,w,h} (1280x720, y up)
 //   {"cmd":"tree","under":"path","tag":"Enemy"}        the scene objects (both fields optional): path, name,
 //                                                      tag, layer, active (in the hierarchy), activeSelf,

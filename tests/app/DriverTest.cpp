@@ -85,6 +85,21 @@ TEST_F(DriverTest, PlaysASoloLevelThroughItsCommands) {
     ASSERT_EQ(level.get("state")->asString(), "playing") << level.dump();
     const int quota = static_cast<int>(level.get("killsNeeded")->asNumber());
     EXPECT_EQ(widgetText("KillCounter/Count"), "0/" + std::to_string(quota));
+    {
+        const Json hud = send(R"({"cmd":"widgets"})");
+        bool fire = false;
+        for (const Json& w : hud.get("widgets")->items())
+            if (w.get("path")->asString().ends_with("/BtnFire")) {
+                fire = true;
+                EXPECT_EQ(w.get("kind")->asString(), "touchbutton");
+                EXPECT_TRUE(w.get("interactable")->asBool());
+                const Json& r = *w.get("rect");
+                EXPECT_GT(r.get("w")->asNumber(), 0);
+                EXPECT_GE(r.get("x")->asNumber(), 0);
+                EXPECT_LE(r.get("x")->asNumber() + r.get("w")->asNumber(), 1280);
+            }
+        EXPECT_TRUE(fire);
+    }
 
     Json time = send(R"({"cmd":"time"})");
     EXPECT_NEAR(time.get("time")->asNumber(), 5.0 + 1.0 / 60.0, 0.05);
