@@ -42,6 +42,15 @@ std::string usage() {
            "  --fps F           frames per second of the fixed frame time (default 60; headless only,\n"
            "                    a window steps by the real frame time)\n"
            "  --quiet           print only the summary line and errors\n"
+           "  --drive           with --headless: read one JSON command a line on standard input and\n"
+           "                    answer each with one JSON line on standard output, until the input ends;\n"
+           "                    every answer has \"ok\" (false with \"error\"). Commands (\"cmd\"):\n"
+           "                    load {scene}, start {mode,map,level}, advance {frames|seconds},\n"
+           "                    tap {widget: name or path}, press/release {button,group}, axis\n"
+           "                    {name,value,group} (group touch (default), crossplatform or device),\n"
+           "                    look {at:[x,y,z]} or {yaw,pitch}, place {path,at:[x,y,z]}, widgets,\n"
+           "                    tree {under?,tag?}, prefs, time, level, screenshot {path} (window only).\n"
+           "                    Example: {\"cmd\":\"advance\",\"frames\":10}\n"
            "  --mode M          play a level directly in mode M: 0 solo, 1 team match, 2 robot invasion,\n"
            "                    3 bomb defusal, 4 survival\n"
            "  --map N           the map of --mode, 0 to 3 (default 0; only maps with a level play)\n"
@@ -80,6 +89,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--drive") {
+            o.drive = true;
         } else if (a == "--save-file") {
             if (!value(v) || v.empty()) return fail("--save-file needs the path of the store file");
             o.saveFile = v;
@@ -135,6 +146,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     if (mapGiven && !o.mode) return fail("--map and --level choose the level of --mode; give --mode too");
     if (o.mode && !o.scene.empty()) return fail("give --mode or --scene, not both");
     if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+    if (o.drive && !o.headless) return fail("--drive runs headless; give --headless too");
+    if (o.drive && (o.frames || o.seconds)) return fail("--drive runs the frames its commands ask for; leave out --frames and --seconds");
     if (o.printProgress && o.resetProgress) return fail("give --print-progress or --reset-progress, not both");
     if (o.yes && !o.resetProgress) return fail("--yes only confirms --reset-progress");
     return r;

@@ -18,6 +18,7 @@ struct Options {
     double fps = 60.0;
     double slowHookMs = 0.0;  // 0: the timing probe is off
     bool quiet = false;
+    bool drive = false;            // --drive: JSON commands on standard input, answers on standard output
     std::string saveFile;          // empty: the store file in the user's data folder
     bool printProgress = false;    // print the saved progress and exit
     bool resetProgress = false;    // delete the saved progress (with `yes`) and exit

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Driver.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/ProgressCommands.h"
@@ -111,6 +112,21 @@ int main(int argc, char** argv) {
         }
         std::fprintf(stderr, "breachpoint: %s; running headless instead (--headless asks for that)\n",
                      noWindow.c_str());
+    }
+
+    if (options.drive) {
+        // The scene of --scene or --mode, if any, is loaded before the first command.
+        if (!run.scene.empty()) {
+            if (!world.hasScene(run.scene)) {
+                std::fprintf(stderr, "breachpoint: no scene named '%s'\n", run.scene.c_str());
+                return 2;
+            }
+            world.loadScene(run.scene);
+        }
+        app::Driver driver(world, options.fps);
+        const int code = driver.run(stdin, stdout);
+        store.flush();
+        return code;
     }
 
     app::RunReport report;

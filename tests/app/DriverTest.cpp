@@ -1,0 +1,267 @@
+// The automation driver: a solo level played through its JSON commands only (start, advance, read
+// the widgets and the scene tree, look toward an enemy and fire until the counter rises, win and go
+// on from the mission-complete screen), its JSON reader and writer, and the executable answering
+// malformed and unknown commands and ending cleanly with its input.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/Driver.h"
+#include "app/Json.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/TestWorld.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+using app::Json;
+
+TEST(JsonTest, ReadsAndWritesValuesWithEscapes) {
+    std::string error;
+    auto v = Json::parse(R"( {"a":[1,-2.5,true,null],"s":"q\"b\\n\n\u00e9\ud83d\ude00","o":{}} )", error);
+    ASSERT_TRUE(v) << error;
+    EXPECT_EQ(v->get("a")->items().size(), 4u);
+    EXPECT_EQ(v->get("a")->items()[1].asNumber(), -2.5);
+    EXPECT_EQ(v->get("s")->asString(), "q\"b\\n\n\xc3\xa9\xf0\x9f\x98\x80");
+    EXPECT_EQ(v->dump(), R"({"a":[1,-2.5,true,null],"s":"q\"b\\n\n)" "\xc3\xa9\xf0\x9f\x98\x80" R"(","o":{}})");
+    EXPECT_EQ(Json(std::string("\x01\t")).dump(), "\"\\u0001\\t\"");
+    EXPECT_EQ(Json(std::nan("")).dump(), "null");
+
+    for (const char* bad : {"", "{", "{\"a\"}", "[1,]", "\"open", "tru", "{\"a\":1} x", "01x", "\"\\q\"", "-"}) {
+        std::string e;
+        EXPECT_FALSE(Json::parse(bad, e)) << bad;
+        EXPECT_FALSE(e.empty()) << bad;
+    }
+}
+
+class DriverTest : public ::testing::Test {
+public:
+    platform::testing::TestWorld t;
+    app::Driver driver{t.world};
+
+    void SetUp() override { scenes::registerAll(t.world); }
+
+    // Sends one command and returns its answer, which must say ok.
+    Json send(const std::string& line) {
+        std::string error;
+        auto answer = Json::parse(driver.handle(line), error);
+        EXPECT_TRUE(answer) << error;
+        if (!answer) return Json::object();
+        const Json* ok = answer->get("ok");
+        EXPECT_TRUE(ok && ok->isBool() && ok->asBool()) << line << " -> " << answer->dump();
+        return *answer;
+    }
+    std::string errorOf(const std::string& line) {
+        std::string error;
+        auto answer = Json::parse(driver.handle(line), error);
+        if (!answer || !answer->get("ok") || answer->get("ok")->asBool()) return "(no error) " + (answer ? answer->dump() : error);
+        return answer->get("error")->asString();
+    }
+    // The text of the visible widget whose path ends with `name`.
+    std::string widgetText(const std::string& name) {
+        const Json answer = send(R"({"cmd":"widgets"})");
+        for (const Json& w : answer.get("widgets")->items()) {
+            const std::string& path = w.get("path")->asString();
+            if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+                w.get("text"))
+                return w.get("text")->asString();
+        }
+        return "(not visible)";
+    }
+    int kills() { return static_cast<int>(send(R"({"cmd":"level"})").get("kills")->asNumber()); }
+    static std::string pointText(const Json& p) {
+        return "[" + p.items()[0].dump() + "," + p.items()[1].dump() + "," + p.items()[2].dump() + "]";
+    }
+};
+
+TEST_F(DriverTest, PlaysASoloLevelThroughItsCommands) {
+    send(R"({"cmd":"start","mode":0,"map":0,"level":0})");
+    send(R"({"cmd":"advance","seconds":5})");
+    Json level = send(R"({"cmd":"level"})");
+    ASSERT_EQ(level.get("state")->asString(), "playing") << level.dump();
+    const int quota = static_cast<int>(level.get("killsNeeded")->asNumber());
+    EXPECT_EQ(widgetText("KillCounter/Count"), "0/" + std::to_string(quota));
+    {
+        const Json hud = send(R"({"cmd":"widgets"})");
+        bool fire = false;
+        for (const Json& w : hud.get("widgets")->items())
+            if (w.get("path")->asString().ends_with("/BtnFire")) {
+                fire = true;
+                EXPECT_EQ(w.get("kind")->asString(), "touchbutton");
+                EXPECT_TRUE(w.get("interactable")->asBool());
+                const Json& r = *w.get("rect");
+                EXPECT_GT(r.get("w")->asNumber(), 0);
+                EXPECT_GE(r.get("x")->asNumber(), 0);
+                EXPECT_LE(r.get("x")->asNumber() + r.get("w")->asNumber(), 1280);
+            }
+        EXPECT_TRUE(fire);
+    }
+
+    Json time = send(R"({"cmd":"time"})");
+    EXPECT_NEAR(time.get("time")->asNumber(), 5.0 + 1.0 / 60.0, 0.05);
+    EXPECT_EQ(time.get("timeScale")->asNumber(), 1.0);
+
+    // The player's camera is in the scene tree.
+    const Json all = send(R"({"cmd":"tree"})");
+    bool camera = false;
+    for (const Json& o : all.get("objects")->items()) camera |= o.get("tag")->asString() == "MainCamera";
+    EXPECT_TRUE(camera);
+
+    // Each living enemy is brought in front of the player, looked at and shot with "Fire1".
+    const double yaws[] = {0, 90, 180, 270, 45, 135, 225, 315};
+    for (int shot = 0; shot < quota; ++shot) {
+        std::string enemy;
+        for (int wait = 0; wait < 100 && enemy.empty(); ++wait) {
+            const Json found = send(R"({"cmd":"tree","tag":"Enemy"})");
+            for (const Json& o : found.get("objects")->items())
+                if (o.get("active")->asBool() && o.get("health") && o.get("health")->asNumber() > 0 && enemy.empty())
+                    enemy = o.get("path")->asString();
+            if (enemy.empty()) send(R"({"cmd":"advance","frames":10})");
+        }
+        ASSERT_FALSE(enemy.empty()) << "no enemy came for shot " << shot;
+        // A place 6 m away where the enemy can stand, tried around the player.
+        bool placed = false;
+        for (double yaw : yaws) {
+            Json look = send(R"({"cmd":"look","yaw":)" + Json(yaw).dump() + "}");
+            if (look.get("sight")->asNumber() < 8.0) continue;
+            const double ex = look.get("eye")->items()[0].asNumber(), ez = look.get("eye")->items()[2].asNumber();
+            const double fx = look.get("forward")->items()[0].asNumber(), fz = look.get("forward")->items()[2].asNumber();
+            const double n = std::hypot(fx, fz);
+            const std::string spot = "[" + Json(ex + fx / n * 6).dump() + "," +
+                                     Json(look.get("eye")->items()[1].asNumber() - 1.6).dump() + "," +
+                                     Json(ez + fz / n * 6).dump() + "]";
+            std::string error;
+            auto a = Json::parse(driver.handle(R"({"cmd":"place","path":")" + enemy + R"(","at":)" + spot + "}"), error);
+            if (a && a->get("ok")->asBool()) {
+                placed = true;
+                break;
+            }
+        }
+        ASSERT_TRUE(placed);
+        const int before = kills();
+        send(R"({"cmd":"press","button":"Fire1"})");
+        for (int i = 0; i < 60 && kills() == before; ++i) {
+            // Aim at the enemy's chest wherever it walks.
+            Json pos;
+            const Json under = send(R"({"cmd":"tree","under":")" + enemy + R"("})");
+            for (const Json& o : under.get("objects")->items())
+                if (o.get("path")->asString() == enemy) pos = *o.get("position");
+            if (pos.isArray()) {
+                Json chest = Json::array().push(pos.items()[0]).push(pos.items()[1].asNumber() + 1.2).push(pos.items()[2]);
+                send(R"({"cmd":"look","at":)" + pointText(chest) + "}");
+            }
+            send(R"({"cmd":"advance","frames":10})");
+        }
+        send(R"({"cmd":"release","button":"Fire1"})");
+        ASSERT_EQ(kills(), before + 1) << "the shots did not bring " << enemy << " down";
+        EXPECT_EQ(widgetText("KillCounter/Count"), std::to_string(before + 1) + "/" + std::to_string(quota));
+    }
+
+    // The quota down: the mission-complete screen comes and pays, and its Next button starts the
+    // next level with the solo ladder of the first map raised.
+    const int coinsBefore = static_cast<int>(send(R"({"cmd":"prefs"})").get("values")->get("haveCoins")->asNumber());
+    EXPECT_EQ(send(R"({"cmd":"prefs"})").get("values")->get("Env_1")->asNumber(), 0);
+    std::string state;
+    for (int i = 0; i < 200 && state != "mission complete"; ++i) {
+        send(R"({"cmd":"advance","frames":10})");
+        state = send(R"({"cmd":"level"})").get("state")->asString();
+    }
+    ASSERT_EQ(state, "mission complete");
+    EXPECT_EQ(send(R"({"cmd":"prefs"})").get("values")->get("Env_1")->asNumber(), 1);
+
+    // The screen's texts, once its Next button can be pressed (the counting is done).
+    std::string texts;
+    bool nextReady = false;
+    for (int i = 0; i < 200 && !nextReady; ++i) {
+        const Json screen = send(R"({"cmd":"widgets"})");
+        texts.clear();
+        for (const Json& w : screen.get("widgets")->items()) {
+            if (w.get("text")) texts += w.get("text")->asString() + "|";
+            const std::string& path = w.get("path")->asString();
+            nextReady |= path.ends_with("MissionComplete/BtnNext") && w.get("interactable")->asBool();
+        }
+        if (!nextReady) send(R"({"cmd":"advance","frames":10})");
+    }
+    ASSERT_TRUE(nextReady) << "the Next button never became tappable: " << texts;
+    EXPECT_NE(texts.find("MISSION COMPLETE|"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Next|"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("|" + std::to_string(quota) + "|"), std::string::npos) << "the kills: " << texts;
+    // A tap on a widget that is not on screen is refused; the Next button takes it.
+    EXPECT_NE(errorOf(R"({"cmd":"tap","widget":"GamePlayData(Clone)/UIManager/MissionFailed/BtnRestart"})").find("not a visible"),
+              std::string::npos);
+    EXPECT_EQ(send(R"({"cmd":"tap","widget":"BtnNext"})").get("widget")->asString(),
+              "GamePlayData(Clone)/UIManager/MissionComplete/BtnNext");
+    EXPECT_GE(send(R"({"cmd":"prefs"})").get("values")->get("haveCoins")->asNumber(), coinsBefore + quota * 400) << texts;
+
+    send(R"({"cmd":"advance","seconds":3})");
+    const Json next = send(R"({"cmd":"level"})");
+    EXPECT_EQ(next.get("level")->asNumber(), 1) << next.dump();
+    EXPECT_EQ(next.get("kills")->asNumber(), 0) << next.dump();
+    EXPECT_TRUE(next.get("state")->asString() == "countdown" || next.get("state")->asString() == "playing") << next.dump();
+    EXPECT_LT(send(R"({"cmd":"time"})").get("sinceLevelLoad")->asNumber(), 3.5);
+    EXPECT_EQ(send(R"({"cmd":"prefs"})").get("values")->get("Env_1")->asNumber(), 1);
+}
+
+TEST_F(DriverTest, AnswersBadCommandsWithWhatIsWrong) {
+    struct Case { const char* line; const char* says; };
+    const Case cases[] = {
+        {"{oops", "not JSON"},
+        {"[1]", "JSON object"},
+        {R"({"frames":1})", "no \"cmd\""},
+        {R"({"cmd":"fly"})", "unknown command 'fly'"},
+        {R"({"cmd":"advance"})", "\"frames\" or \"seconds\""},
+        {R"({"cmd":"advance","frames":-1})", "whole number"},
+        {R"({"cmd":"load","scene":"Nowhere"})", "no scene named 'Nowhere'"},
+        {R"({"cmd":"start","mode":0,"map":2})", "map 2 has no level yet"},
+        {R"({"cmd":"tap","widget":"NoSuchButton"})", "no widget named 'NoSuchButton'"},
+        {R"({"cmd":"press","button":"Fire1","group":"gamepad"})", "\"group\""},
+        {R"({"cmd":"look","yaw":10})", "needs a level"},
+        {R"({"cmd":"place","path":"X","at":[1,2]})", "[x,y,z]"},
+        {R"({"cmd":"screenshot","path":"a.png"})", "need a window"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = errorOf(c.line);
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.line << " -> " << error;
+    }
+    // The driver goes on after them.
+    EXPECT_EQ(send(R"({"cmd":"advance","frames":2})").get("frames")->asNumber(), 2);
+}
+
+TEST(DriverRunTest, TheExecutableAnswersEachLineAndEndsWithItsInput) {
+    platform::testing::TempFolder folder;
+    const std::string command = "'" BREACHPOINT_EXE "' --headless --drive --quiet --save-file '" +
+                                folder.file("progress.db") + "' 2>/dev/null <<'EOF'\n"
+                                "{\"cmd\":\"advance\",\"frames\":3}\n"
+                                "this is not json\n"
+                                "\n"
+                                "{\"cmd\":\"jump\"}\n"
+                                "{\"cmd\":\"time\"}\n"
+                                "EOF\n";
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    const int status = pclose(p);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    const std::string expected =
+        "{\"cmd\":\"advance\",\"ok\":true,\"frames\":3,\"time\":0.05}\n"
+        "{\"ok\":false,\"error\":\"not JSON: unexpected text at offset 0\"}\n"
+        "{\"cmd\":\"jump\",\"ok\":false,\"error\":\"unknown command 'jump'";
+    EXPECT_EQ(out.substr(0, expected.size()), expected) << out;
+    EXPECT_NE(out.find("{\"cmd\":\"time\",\"ok\":true,\"time\":0.05,\"timeScale\":1,\"frame\":3"), std::string::npos) << out;
+
+    const std::string windowed = "'" BREACHPOINT_EXE "' --drive 2>&1 </dev/null";
+    FILE* q = popen(windowed.c_str(), "r");
+    std::string said;
+    for (size_t n; (n = fread(buf, 1, sizeof buf, q)) > 0;) said.append(buf, n);
+    EXPECT_EQ(WEXITSTATUS(pclose(q)), 2);
+    EXPECT_NE(said.find("--drive runs headless"), std::string::npos) << said;
+}
+
+}  // namespace
