@@ -40,7 +40,7 @@ namespace {
 using P = AnimatorParameterType;
 
 // What a soldier template is made of.
-struct SoldierSpec {
+struct SoldierKind {
     const char* name;
     int team = AITarget::kTeamB;
     float health = 100.0f;
@@ -161,9 +161,9 @@ void wrap(World& w, GameObject& root, GameObject& body, opponents::EnemyWrapperS
     wrapper.Enemy = &body;
 }
 
-GameObject& buildSoldier(World& w, const SoldierSpec& spec) {
+GameObject& buildSoldier(World& w, const SoldierKind& kind) {
     auto& clips = w.service<AudioClips>();
-    GameObject& root = w.createObject(spec.name);
+    GameObject& root = w.createObject(kind.name);
     root.setTag("Enemy");
     root.setLayer(kEnemyLayer);
 
@@ -189,53 +189,53 @@ GameObject& buildSoldier(World& w, const SoldierSpec& spec) {
     sounds.hurtClip = clips.add("soldierHurt", 0.5f);
     sounds.shieldBreakClip = clips.add("soldierShieldBreak", 0.6f);
     auto& target = root.addComponent<AITarget>();
-    target.team = spec.team;
+    target.team = kind.team;
     auto& finder = root.addComponent<AITargetFinder>();
     auto& controller = root.addComponent<AIController>();
-    controller.fightDistance = spec.fightDistance;
+    controller.fightDistance = kind.fightDistance;
     controller.body = &body;
     controller.bodyRemovalDelay = 6.0f;
     root.addComponent<AIAnimationDriver>();
     auto& gun = root.addComponent<AIGun>();
     gun.bulletTemplate = kSoldierBullet;
     gun.muzzle = &muzzle;
-    gun.shotsPerSecond = spec.shotsPerSecond;
-    gun.burstLength = spec.burstLength;
-    gun.spreadDegrees = spec.spreadDegrees;
+    gun.shotsPerSecond = kind.shotsPerSecond;
+    gun.burstLength = kind.burstLength;
+    gun.spreadDegrees = kind.spreadDegrees;
     auto& rotator = root.addComponent<AIAimRotator>();
     rotator.pivot = &arm;
 
     // What the game adds: health, hit boxes, the wrapper.
     auto& health = root.addComponent<HealthScript>();
-    health.health = spec.health;
-    health.shields = spec.shields;
-    health.shieldsBlockDamage = spec.shieldsBlockDamage;
+    health.health = kind.health;
+    health.shields = kind.shields;
+    health.shieldsBlockDamage = kind.shieldsBlockDamage;
     health.myTargetScript = &finder;
     health.myAIBaseScript = &controller;
     health.rotateToAimGunScript = &rotator;
     health.animator = &animator;
     health.gunScript = &gun;
-    health.killByTeamID = spec.team == AITarget::kTeamB ? 0 : 1;
+    health.killByTeamID = kind.team == AITarget::kTeamB ? 0 : 1;
     health.canStagger = true;
     health.staggerThreshhold = 20.0f;
     health.staggerOdds = 0.3f;
     const Vec4 skin{0.85f, 0.7f, 0.55f, 1.0f};
-    hitBox(w, body, "Legs", {0, 0.45f, 0}, {0.45f, 0.9f, 0.3f}, false, 0.75f, spec.color, health);
-    hitBox(w, body, "Torso", {0, 1.2f, 0}, {0.55f, 0.7f, 0.32f}, false, 1.0f, spec.color, health);
+    hitBox(w, body, "Legs", {0, 0.45f, 0}, {0.45f, 0.9f, 0.3f}, false, 0.75f, kind.color, health);
+    hitBox(w, body, "Torso", {0, 1.2f, 0}, {0.55f, 0.7f, 0.32f}, false, 1.0f, kind.color, health);
     auto& head = hitBox(w, body, "Head", {0, 1.72f, 0}, Vec3(0.28f), true, 2.0f, skin, health);
     target.aimPoint = &head.gameObject();
     finder.eyes = &head.gameObject();
 
     auto& wrapper = root.addComponent<opponents::EnemyWrapperScript>();
-    wrapper.isboss = spec.isboss;
-    wrapper.isenemy = !spec.isboss && spec.team == AITarget::kTeamB;
-    wrapper.isfriend = spec.team == AITarget::kTeamA;
+    wrapper.isboss = kind.isboss;
+    wrapper.isenemy = !kind.isboss && kind.team == AITarget::kTeamB;
+    wrapper.isfriend = kind.team == AITarget::kTeamA;
     wrap(w, root, body, wrapper, 2.3f);
     wrapper.enemyWeapon = &gunModel;
 
     auto& marker = root.addComponent<MinimapMarker>();
-    marker.kind = spec.team == AITarget::kTeamB ? MarkerKind::Enemy : MarkerKind::Friend;
-    marker.color = spec.team == AITarget::kTeamB ? Vec4(0.9f, 0.1f, 0.1f, 1.0f) : Vec4(0.1f, 0.6f, 0.9f, 1.0f);
+    marker.kind = kind.team == AITarget::kTeamB ? MarkerKind::Enemy : MarkerKind::Friend;
+    marker.color = kind.team == AITarget::kTeamB ? Vec4(0.9f, 0.1f, 0.1f, 1.0f) : Vec4(0.1f, 0.6f, 0.9f, 1.0f);
     return root;
 }
 
@@ -341,20 +341,20 @@ GameObject& buildWeaponPickup(World& w) {
 
 void registerEnemyTemplates(World& world) {
     world.registerTemplate(kRifleSoldier, [](World& w) -> GameObject& {
-        SoldierSpec spec{kRifleSoldier};
-        return buildSoldier(w, spec);
+        SoldierKind kind{kRifleSoldier};
+        return buildSoldier(w, kind);
     });
     world.registerTemplate(kBossSoldier, [](World& w) -> GameObject& {
-        SoldierSpec spec{kBossSoldier};
-        spec.health = 600.0f;
-        spec.shields = 150.0f;
-        spec.shieldsBlockDamage = true;
-        spec.isboss = true;
-        spec.color = {0.45f, 0.1f, 0.1f, 1.0f};
-        spec.fightDistance = 15.0f;
-        spec.shotsPerSecond = 8.0f;
-        spec.burstLength = 8;
-        return buildSoldier(w, spec);
+        SoldierKind kind{kBossSoldier};
+        kind.health = 600.0f;
+        kind.shields = 150.0f;
+        kind.shieldsBlockDamage = true;
+        kind.isboss = true;
+        kind.color = {0.45f, 0.1f, 0.1f, 1.0f};
+        kind.fightDistance = 15.0f;
+        kind.shotsPerSecond = 8.0f;
+        kind.burstLength = 8;
+        return buildSoldier(w, kind);
     });
     world.registerTemplate(kMeleeRobot, [](World& w) -> GameObject& { return buildRobot(w, kMeleeRobot, true); });
     world.registerTemplate(kShotgunRobot, [](World& w) -> GameObject& { return buildRobot(w, kShotgunRobot, false); });
