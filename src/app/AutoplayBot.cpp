@@ -31,7 +31,8 @@ using platform::GameObject;
 using platform::InputGroup;
 using platform::Vec3;
 
-constexpr float kChest = 1.2f;  // metres above an enemy's feet the bot aims at
+constexpr float kChest = 1.2f;        // metres above an enemy's feet the bot aims at
+constexpr float kCloseEnough = 7.0f;  // metres from a visible enemy the bot stops walking in
 
 // The result screen's button of that name, if the screen is open.
 GameObject* screenButton(const scenes::GamePlayParts& parts, int screen, const char* name) {
@@ -79,6 +80,7 @@ void AutoplayBot::update() {
     const scenes::GamePlayParts parts = scenes::findGamePlayParts(world_);
     auto letGo = [&] {
         in.setButton(InputGroup::Touch, "Fire1", false);
+        in.setButton(InputGroup::CrossPlatform, "Aim", false);
         in.setAxis(InputGroup::Touch, "Vertical", 0.0f);
         in.setAxis(InputGroup::Touch, "Horizontal", 0.0f);
         if (reloadHeld_) in.setButton(InputGroup::CrossPlatform, "Reload", false);
@@ -140,13 +142,16 @@ void AutoplayBot::update() {
                                               platform::Physics::kDefaultRaycastLayers, hit) &&
                               rootOf(hit.gameObject()) == visible;
         in.setButton(InputGroup::Touch, "Fire1", onTarget && !reload);
-        in.setAxis(InputGroup::Touch, "Vertical", 0.0f);
+        // Aimed shots spread less; a far enemy is closed in on while firing.
+        in.setButton(InputGroup::CrossPlatform, "Aim", true);
+        in.setAxis(InputGroup::Touch, "Vertical", visibleDist > kCloseEnough ? 1.0f : 0.0f);
         in.setAxis(InputGroup::Touch, "Horizontal", 0.0f);
         stuckSince_ = now;
         lastPosition_ = parts.player->transform().position();
         return;
     }
     in.setButton(InputGroup::Touch, "Fire1", false);
+    in.setButton(InputGroup::CrossPlatform, "Aim", false);
     if (!nearest) {
         in.setAxis(InputGroup::Touch, "Vertical", 0.0f);
         in.setAxis(InputGroup::Touch, "Horizontal", 0.0f);
@@ -204,8 +209,9 @@ std::vector<LevelOutcome> autoplay(platform::World& world, int levels, double fp
         const auto wallStart = std::chrono::steady_clock::now();
         bot.pressResultButtons = false;
         RunReport state;
-        for (;;) {
+        for (bool first = true;; first = false) {
             step();
+            if (first) world.forEachObject([&](GameObject& obj) { o.objectsAtStart += obj.isDestroyPending() ? 0 : 1; });
             state = RunReport{};
             readLevelState(world, state);
             if (state.levelState == "mission complete" || state.levelState == "mission failed") break;

@@ -37,6 +37,7 @@ struct LevelOutcome {
     std::string result;  // "won", "failed" or "timeout"
     int kills = 0, headshots = 0, coins = 0;
     double gameSeconds = 0.0, wallSeconds = 0.0;
+    int objectsAtStart = 0;  // objects in the world on the level's first frame
 };
 
 std::string formatOutcome(const LevelOutcome& o);

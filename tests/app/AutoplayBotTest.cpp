@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <iterator>
 #include <string>
 
@@ -73,6 +76,42 @@ TEST(AutoplayBotTest, TheExecutablePlaysLevelsInARowThroughNext) {
     for (size_t n; (n = fread(buf, 1, sizeof buf, q)) > 0;) said.append(buf, n);
     EXPECT_EQ(WEXITSTATUS(pclose(q)), 2);
     EXPECT_NE(said.find("give --headless too"), std::string::npos) << said;
+}
+
+// The soak: the bot plays levels in a row (3, or BREACHPOINT_SOAK_LEVELS for the long form) on the
+// same scene; the objects a level starts with do not pile up from level to level, and no transform
+// ever holds a NaN.
+TEST(AutoplaySoakTest, LevelsInARowKeepTheObjectCountBoundedAndTransformsFinite) {
+    int levels = 3;
+    if (const char* env = std::getenv("BREACHPOINT_SOAK_LEVELS"); env && std::atoi(env) > 0) levels = std::atoi(env);
+    platform::testing::TestWorld t(7);
+    scenes::registerAll(t.world);
+    std::string error;
+    t.world.loadScene(scenes::prepareDirectStart(t.world, 0, 0, 0, error));
+    std::vector<int> counts;
+    int wins = 0;
+    const auto played = app::autoplay(t.world, levels, 60.0, [&](const app::LevelOutcome& o) {
+        std::printf("%s, %d objects at its start\n", app::formatOutcome(o).c_str(), o.objectsAtStart);
+        counts.push_back(o.objectsAtStart);
+        wins += o.result == "won" ? 1 : 0;
+        int bad = 0;
+        std::string first;
+        t.world.forEachObject([&](platform::GameObject& obj) {
+            const platform::Transform& tr = obj.transform();
+            const glm::vec3 p = tr.position(), s = tr.localScale();
+            const glm::quat q = tr.rotation();
+            const bool finite = std::isfinite(p.x + p.y + p.z + s.x + s.y + s.z + q.w + q.x + q.y + q.z);
+            if (!finite && bad++ == 0) first = obj.path();
+        });
+        EXPECT_EQ(bad, 0) << "after level " << o.level << " a transform holds a NaN, first " << first;
+    });
+    ASSERT_EQ(static_cast<int>(played.size()), levels);
+    EXPECT_GE(wins * 3, levels * 2) << "the bot won " << wins << " of " << levels;
+    // The same scene starts each level: the count may differ with the level's contents, but not grow
+    // with the number of levels played.
+    for (size_t i = 1; i < counts.size(); ++i)
+        EXPECT_LE(counts[i], counts[0] + counts[0] / 10) << "level " << i << " starts with " << counts[i]
+                                                          << " objects, the first with " << counts[0];
 }
 
 }  // namespace
