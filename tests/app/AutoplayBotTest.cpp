@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/AutoplayBot.h"
+#include "app/Options.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
 #include "scenes/LevelBoot.h"
@@ -76,6 +77,20 @@ TEST(AutoplayBotTest, TheExecutablePlaysLevelsInARowThroughNext) {
     for (size_t n; (n = fread(buf, 1, sizeof buf, q)) > 0;) said.append(buf, n);
     EXPECT_EQ(WEXITSTATUS(pclose(q)), 2);
     EXPECT_NE(said.find("give --headless too"), std::string::npos) << said;
+}
+
+TEST(AutoplayBotTest, ItsFlagsRefuseWhatTheyCannotDo) {
+    const app::ParseResult ok = app::parseOptions({"--headless", "--autoplay", "--levels", "4", "--mode", "0", "--level", "2"});
+    EXPECT_EQ(ok.error, "");
+    EXPECT_EQ(ok.options.levels, 4);
+    struct Case { std::vector<std::string> args; const char* says; };
+    const Case cases[] = {{{"--headless", "--autoplay", "--levels", "0"}, "1 or more"},
+                          {{"--headless", "--levels", "2"}, "give --autoplay too"},
+                          {{"--headless", "--autoplay", "--drive"}, "not both"},
+                          {{"--headless", "--autoplay", "--frames", "10"}, "whole levels"},
+                          {{"--headless", "--autoplay", "--scene", "MM"}, "give --mode"}};
+    for (const Case& c : cases)
+        EXPECT_NE(app::parseOptions(c.args).error.find(c.says), std::string::npos) << c.args.back();
 }
 
 // The soak: the bot plays levels in a row (3, or BREACHPOINT_SOAK_LEVELS for the long form) on the
