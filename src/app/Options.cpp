@@ -51,6 +51,11 @@ std::string usage() {
            "                    look {at:[x,y,z]} or {yaw,pitch}, place {path,at:[x,y,z]}, widgets,\n"
            "                    tree {under?,tag?}, prefs, time, level, screenshot {path} (window only).\n"
            "                    Example: {\"cmd\":\"advance\",\"frames\":10}\n"
+           "  --autoplay        with --headless: the bot plays the level of --mode (solo level 0 of map 0\n"
+           "                    when no mode is given) with the player's own input, and prints one line per\n"
+           "                    level: mode, map, level, result (won, failed or timeout after 600 game\n"
+           "                    seconds), kills, headshots, coins earned, game and wall seconds\n"
+           "  --levels K        with --autoplay: play K levels in a row through the Next button (default 1)\n"
            "  --mode M          play a level directly in mode M: 0 solo, 1 team match, 2 robot invasion,\n"
            "                    3 bomb defusal, 4 survival\n"
            "  --map N           the map of --mode, 0 to 3 (default 0; only maps with a level play)\n"
@@ -71,6 +76,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
     bool mapGiven = false;  // --map or --level
+    bool levelsGiven = false;
     auto fail = [&](std::string msg) {
         r.error = std::move(msg);
         return r;
@@ -91,6 +97,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.quiet = true;
         } else if (a == "--drive") {
             o.drive = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--levels") {
+            int64_t n;
+            if (!value(v) || !parseInt(v, n) || n < 1 || n > 100000) return fail("--levels needs a number of levels, 1 or more");
+            o.levels = static_cast<int>(n);
+            levelsGiven = true;
         } else if (a == "--save-file") {
             if (!value(v) || v.empty()) return fail("--save-file needs the path of the store file");
             o.saveFile = v;
@@ -148,6 +161,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
     if (o.drive && !o.headless) return fail("--drive runs headless; give --headless too");
     if (o.drive && (o.frames || o.seconds)) return fail("--drive runs the frames its commands ask for; leave out --frames and --seconds");
+    if (o.autoplay && !o.headless) return fail("--autoplay runs headless; give --headless too");
+    if (o.autoplay && o.drive) return fail("give --autoplay or --drive, not both");
+    if (o.autoplay && (o.frames || o.seconds)) return fail("--autoplay plays whole levels; leave out --frames and --seconds");
+    if (o.autoplay && !o.scene.empty()) return fail("--autoplay plays a level; give --mode, not --scene");
+    if (levelsGiven && !o.autoplay) return fail("--levels is the number of levels --autoplay plays; give --autoplay too");
     if (o.printProgress && o.resetProgress) return fail("give --print-progress or --reset-progress, not both");
     if (o.yes && !o.resetProgress) return fail("--yes only confirms --reset-progress");
     return r;

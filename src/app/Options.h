@@ -19,6 +19,8 @@ struct Options {
     double slowHookMs = 0.0;  // 0: the timing probe is off
     bool quiet = false;
     bool drive = false;            // --drive: JSON commands on standard input, answers on standard output
+    bool autoplay = false;         // --autoplay: the bot plays levels through the player's input
+    int levels = 1;                // --levels: how many levels the bot plays in a row
     std::string saveFile;          // empty: the store file in the user's data folder
     bool printProgress = false;    // print the saved progress and exit
     bool resetProgress = false;    // delete the saved progress (with `yes`) and exit

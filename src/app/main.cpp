@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayBot.h"
 #include "app/Driver.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
@@ -92,8 +93,10 @@ int main(int argc, char** argv) {
 
     // A level started directly: the run's lasting objects, the menu's choices, the map's scene.
     app::Options run = options;
-    if (options.mode) {
-        run.scene = scenes::prepareDirectStart(world, *options.mode, options.map, options.level, error);
+    // The bot starts with solo level 0 of the first map unless told otherwise.
+    if (options.autoplay && !options.mode) run.mode = 0;
+    if (run.mode) {
+        run.scene = scenes::prepareDirectStart(world, *run.mode, run.map, run.level, error);
         if (run.scene.empty()) {
             std::fprintf(stderr, "breachpoint: %s\n", error.c_str());
             return 2;
@@ -127,6 +130,16 @@ int main(int argc, char** argv) {
         const int code = driver.run(stdin, stdout);
         store.flush();
         return code;
+    }
+
+    if (options.autoplay) {
+        world.loadScene(run.scene);
+        app::autoplay(world, options.levels, options.fps, [](const app::LevelOutcome& o) {
+            std::printf("%s\n", app::formatOutcome(o).c_str());
+            std::fflush(stdout);
+        });
+        store.flush();
+        return 0;
     }
 
     app::RunReport report;

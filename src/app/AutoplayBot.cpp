@@ -1,0 +1,262 @@
+// The autoplay bot and the runner that plays levels in a row with it.
+#include "app/AutoplayBot.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "app/HeadlessRunner.h"
+#include "levelplay/GameManagerScript.h"
+#include "levelplay/UIManagerScript.h"
+#include "opponents/HealthScript.h"
+#include "platform/MathUtil.h"
+#include "platform/Navigation.h"
+#include "platform/Physics.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Selectable.h"
+#include "platform/WidgetInput.h"
+#include "player/camerarotate.h"
+#include "player/playerrotate.h"
+#include "player/weaponselector.h"
+#include "progress/MMStatsHolder.h"
+#include "scenes/GamePlayData.h"
+#include "scenes/LevelBoot.h"
+
+namespace app {
+
+namespace {
+
+using platform::GameObject;
+using platform::InputGroup;
+using platform::Vec3;
+
+constexpr float kChest = 1.2f;        // metres above an enemy's feet the bot aims at
+constexpr float kCloseEnough = 7.0f;  // metres from a visible enemy the bot stops walking in
+
+// The result screen's button of that name, if the screen is open.
+GameObject* screenButton(const scenes::GamePlayParts& parts, int screen, const char* name) {
+    if (screen >= static_cast<int>(parts.screens.size())) return nullptr;
+    GameObject* s = parts.screens[static_cast<size_t>(screen)].get();
+    if (!s || !s->activeInHierarchy()) return nullptr;
+    platform::Transform* b = s->transform().find(name);
+    return b ? &b->gameObject() : nullptr;
+}
+
+bool tappable(GameObject* button) {
+    auto* s = button ? button->getComponent<platform::Selectable>() : nullptr;
+    return s && s->isInteractable();
+}
+
+// Turns the player's body by yaw and its camera by pitch toward `target`, as settled look input would.
+void turnToward(player::playerrotate& pr, player::camerarotate& cr, Vec3 target, bool level) {
+    namespace math = platform::math;
+    auto parentRotation = [](const platform::Transform& t) {
+        return t.parent() ? t.parent()->rotation() : platform::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    };
+    const Vec3 eye = cr.transform().position();
+    Vec3 d = glm::inverse(parentRotation(pr.transform()) * pr.originalRotation) * (target - eye);
+    if (std::hypot(d.x, d.z) > 1e-5f) {
+        pr.rotationX = math::clamp(glm::degrees(std::atan2(d.x, d.z)), pr.minimumX, pr.maximumX);
+        pr.transform().setLocalRotation(pr.originalRotation * math::angleAxis(pr.rotationX, Vec3(0.0f, 1.0f, 0.0f)));
+    }
+    float pitch = 0.0f;
+    if (!level) {
+        d = glm::inverse(parentRotation(cr.transform()) * cr.originalRotation) * (target - eye);
+        pitch = glm::degrees(std::atan2(d.y, std::hypot(d.x, d.z)));
+    }
+    cr.rotationY = math::clamp(pitch, cr.minimumY, cr.maximumY);
+    cr.transform().setLocalRotation(cr.originalRotation * math::angleAxis(cr.rotationY, Vec3(-1.0f, 0.0f, 0.0f)));
+}
+
+GameObject* rootOf(GameObject* o) { return o ? &o->transform().root()->gameObject() : nullptr; }
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(platform::World& world) : world_(world) {}
+
+void AutoplayBot::update() {
+    platform::Input& in = world_.input();
+    const scenes::GamePlayParts parts = scenes::findGamePlayParts(world_);
+    auto letGo = [&] {
+        in.setButton(InputGroup::Touch, "Fire1", false);
+        in.setButton(InputGroup::CrossPlatform, "Aim", false);
+        in.setAxis(InputGroup::Touch, "Vertical", 0.0f);
+        in.setAxis(InputGroup::Touch, "Horizontal", 0.0f);
+        if (reloadHeld_) in.setButton(InputGroup::CrossPlatform, "Reload", false);
+        reloadHeld_ = false;
+    };
+    if (!parts.player || !parts.camera) return letGo();
+
+    // The result screens: Next after a win, Restart after a failure.
+    GameObject* next = screenButton(parts, levelplay::UIManagerScript::kMissionCompleteScreen, "BtnNext");
+    GameObject* restart = screenButton(parts, levelplay::UIManagerScript::kMissionFailedScreen, "BtnRestart");
+    if (!next && !restart) tapped_ = false;
+    if (next || restart) {
+        letGo();
+        // One tap: the screen's button starts the load, which takes a moment.
+        if (pressResultButtons && !tapped_) {
+            if (tappable(next)) tapped_ = platform::tap(*next);
+            else if (tappable(restart)) tapped_ = platform::tap(*restart);
+        }
+        return;
+    }
+
+    auto* pr = parts.player->getComponentInChildren<player::playerrotate>();
+    auto* cr = parts.player->getComponentInChildren<player::camerarotate>();
+    if (!pr || !cr) return letGo();
+    const platform::Transform& view = parts.camera->transform();
+    const Vec3 eye = view.position();
+    auto& physics = world_.service<platform::Physics>();
+
+    // The living enemies; the nearest one the aim ray would reach, and the nearest of all.
+    GameObject* visible = nullptr;
+    GameObject* nearest = nullptr;
+    float visibleDist = std::numeric_limits<float>::max(), nearestDist = visibleDist;
+    world_.forEachObject([&](GameObject& o) {
+        if (o.isDestroyPending() || !o.activeInHierarchy()) return;
+        auto* health = o.getComponent<opponents::HealthScript>();
+        if (!health || health->health <= 0.0f) return;
+        GameObject* enemy = rootOf(&o);
+        const Vec3 aim = enemy->transform().position() + Vec3(0.0f, kChest, 0.0f);
+        const float dist = glm::length(aim - eye);
+        if (dist < nearestDist) nearestDist = dist, nearest = enemy;
+        if (dist >= visibleDist || dist < 1e-3f) return;
+        platform::RaycastHit hit;
+        if (physics.raycast(eye, (aim - eye) / dist, dist + 1.0f, platform::Physics::kDefaultRaycastLayers, hit) &&
+            rootOf(hit.gameObject()) == enemy)
+            visibleDist = dist, visible = enemy;
+    });
+
+    // An empty magazine is reloaded.
+    bool reload = false;
+    if (auto* ws = parts.player->getComponentInChildren<player::weaponselector>()) reload = ws->currentammo <= 0;
+    if (reload != reloadHeld_) in.setButton(InputGroup::CrossPlatform, "Reload", reload);
+    reloadHeld_ = reload;
+
+    const double now = world_.time().timeExact();
+    if (visible) {
+        turnToward(*pr, *cr, visible->transform().position() + Vec3(0.0f, kChest, 0.0f), false);
+        platform::RaycastHit hit;
+        const bool onTarget = physics.raycast(view.position(), view.forward(), 200.0f,
+                                              platform::Physics::kDefaultRaycastLayers, hit) &&
+                              rootOf(hit.gameObject()) == visible;
+        in.setButton(InputGroup::Touch, "Fire1", onTarget && !reload);
+        // Aimed shots spread less; a far enemy is closed in on while firing.
+        in.setButton(InputGroup::CrossPlatform, "Aim", true);
+        in.setAxis(InputGroup::Touch, "Vertical", visibleDist > kCloseEnough ? 1.0f : 0.0f);
+        in.setAxis(InputGroup::Touch, "Horizontal", 0.0f);
+        stuckSince_ = now;
+        lastPosition_ = parts.player->transform().position();
+        return;
+    }
+    in.setButton(InputGroup::Touch, "Fire1", false);
+    in.setButton(InputGroup::CrossPlatform, "Aim", false);
+    if (!nearest) {
+        in.setAxis(InputGroup::Touch, "Vertical", 0.0f);
+        in.setAxis(InputGroup::Touch, "Horizontal", 0.0f);
+        stuckSince_ = now;
+        return;
+    }
+
+    // Walk the navigation path toward the nearest enemy, stepping aside when held up by cover.
+    const Vec3 feet = parts.player->transform().position();
+    Vec3 goal = nearest->transform().position();
+    platform::NavPath path;
+    if (world_.service<platform::Navigation>().calculatePath(feet, goal, path))
+        for (const Vec3& c : path.corners)
+            if (std::hypot(c.x - feet.x, c.z - feet.z) > 0.6f) {
+                goal = c;
+                break;
+            }
+    turnToward(*pr, *cr, Vec3(goal.x, eye.y, goal.z), true);
+    in.setAxis(InputGroup::Touch, "Vertical", 1.0f);
+    if (glm::length(feet - lastPosition_) > 0.5f) {
+        lastPosition_ = feet;
+        stuckSince_ = now;
+    } else if (now - stuckSince_ > 1.5) {
+        sidestep_ = world_.random().value() < 0.5f ? -1.0f : 1.0f;
+        sidestepUntil_ = now + 1.0;
+        stuckSince_ = now;
+    }
+    in.setAxis(InputGroup::Touch, "Horizontal", now < sidestepUntil_ ? sidestep_ : 0.0f);
+}
+
+std::string formatOutcome(const LevelOutcome& o) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "mode %d, map %d, level %d: %s, kills %d, headshots %d, coins %d, %.1f game s, %.2f wall s", o.mode,
+                  o.map, o.level, o.result.c_str(), o.kills, o.headshots, o.coins, o.gameSeconds, o.wallSeconds);
+    return buf;
+}
+
+std::vector<LevelOutcome> autoplay(platform::World& world, int levels, double fps,
+                                   const std::function<void(const LevelOutcome&)>& onLevel, double timeoutSeconds) {
+    std::vector<LevelOutcome> out;
+    AutoplayBot bot(world);
+    const double frameTime = 1.0 / fps;
+    auto coins = [&] { return world.service<platform::PreferenceStore>().getInt("haveCoins"); };
+    auto step = [&] {
+        bot.update();
+        world.step(frameTime);
+    };
+    for (int n = 0; n < levels; ++n) {
+        LevelOutcome o;
+        if (auto* holder = progress::MMStatsHolder::Instance.get())
+            o.mode = holder->selectedMode, o.map = holder->selectedEnvID, o.level = holder->selectedLevelID;
+        const int coinsBefore = coins();
+        const double startTime = world.time().timeExact();
+        const auto wallStart = std::chrono::steady_clock::now();
+        bot.pressResultButtons = false;
+        RunReport state;
+        for (bool first = true;; first = false) {
+            step();
+            if (first) world.forEachObject([&](GameObject& obj) { o.objectsAtStart += obj.isDestroyPending() ? 0 : 1; });
+            state = RunReport{};
+            readLevelState(world, state);
+            if (state.levelState == "mission complete" || state.levelState == "mission failed") break;
+            if (world.time().timeExact() - startTime > timeoutSeconds) break;
+        }
+        const scenes::GamePlayParts parts = scenes::findGamePlayParts(world);
+        if (state.levelState == "mission complete") {
+            o.result = "won";
+            // The screen counts up and pays before it offers Next.
+            for (int i = 0; i < 6000 && !tappable(screenButton(parts, levelplay::UIManagerScript::kMissionCompleteScreen,
+                                                                "BtnNext"));
+                 ++i)
+                step();
+        } else {
+            o.result = state.levelState == "mission failed" ? "failed" : "timeout";
+        }
+        o.kills = state.kills;
+        if (auto* gm = levelplay::GameManagerScript::Instance.get()) o.headshots = gm->totalHeadshot;
+        o.coins = coins() - coinsBefore;
+        o.gameSeconds = world.time().timeExact() - startTime;
+        o.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        out.push_back(o);
+        if (onLevel) onLevel(o);
+        if (n + 1 == levels) break;
+
+        // On to the next level: Next or Restart on the screen; a timed-out level is started again.
+        if (o.result == "timeout") {
+            std::string error;
+            const std::string scene = scenes::prepareDirectStart(world, o.mode, o.map, o.level, error);
+            if (scene.empty()) break;
+            world.loadScene(scene);
+            continue;
+        }
+        bot.pressResultButtons = true;
+        bool started = false;
+        for (int i = 0; i < 6000 && !started; ++i) {
+            step();
+            RunReport now;
+            readLevelState(world, now);
+            started = now.levelActive && (now.levelState == "countdown" || now.levelState == "playing") && now.kills == 0;
+        }
+        if (!started) break;
+    }
+    bot.pressResultButtons = true;
+    return out;
+}
+
+}  // namespace app
