@@ -233,7 +233,12 @@ void SoloModeHandlerScript::StartBossCutscene() {
     GameObject* cutscene = world().findWithTag("bossCutscene");
     GameObject* playerCanvas = world().findWithTag("playerCanvas");
     GameObject* touchCanvas = touchControlsCanvasObject(world());
-    if (!cutscene) return;
+    // Without the cutscene the boss comes as it does once the cutscene was seen; otherwise the level
+    // could never be won.
+    if (!cutscene) {
+        startRoutine(SpawnBossWithDelay(1.0f));
+        return;
+    }
     if (Transform* shots = cutscene->transform().child(0)) shots->gameObject().setActive(true);
     setCanvas(touchCanvas, false);
     setCanvas(playerCanvas, false);

@@ -278,13 +278,16 @@ TEST_F(SoloFlow, TheBossCutscenePlaysOncePerInstallationThenTheBossComesAfterOne
         << "before the first wave there are no points near the player";
 }
 
-TEST_F(SoloFlow, WithoutTheCutsceneObjectTheBossNeverComes) {
+TEST_F(SoloFlow, WithoutTheCutsceneObjectTheBossStillComesAfterOneSecond) {
     play(0, 5);
     t.world.findWithTag("bossCutscene")->setTag("Untagged");
     gm().totalInLevelEnemy = 1;
     kill(1);
-    t.seconds(20.0);
+    t.seconds(0.9);
     EXPECT_TRUE(copies("Enemy5").empty());
+    t.seconds(0.2);
+    EXPECT_EQ(copies("Enemy5").size(), 1u) << "a level with no cutscene can still be won";
+    EXPECT_EQ(platform::prefs().getInt("BossCutscene"), 1);
 }
 
 // ---- End sequences ---------------------------------------------------------------------------------
