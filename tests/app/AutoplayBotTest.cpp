@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <map>
+#include <unistd.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/Options.h"
+#include "platform/PreferenceStore.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
 #include "scenes/LevelBoot.h"
@@ -96,7 +99,7 @@ TEST(AutoplayBotTest, ItsFlagsRefuseWhatTheyCannotDo) {
 // The soak: the bot plays levels in a row (3, or BREACHPOINT_SOAK_LEVELS for the long form) on the
 // same scene; the objects a level starts with do not pile up from level to level, and no transform
 // ever holds a NaN.
-TEST(AutoplaySoakTest, LevelsInARowKeepTheObjectCountBoundedAndTransformsFinite) {
+TEST(AutoplaySoakTest, LevelsInARowKeepMemoryObjectsTransformsAndProgressSound) {
     int levels = 3;
     if (const char* env = std::getenv("BREACHPOINT_SOAK_LEVELS"); env && std::atoi(env) > 0) levels = std::atoi(env);
     platform::testing::TestWorld t(7);
@@ -104,11 +107,26 @@ TEST(AutoplaySoakTest, LevelsInARowKeepTheObjectCountBoundedAndTransformsFinite)
     std::string error;
     t.world.loadScene(scenes::prepareDirectStart(t.world, 0, 0, 0, error));
     std::vector<int> counts;
+    std::vector<long> resident;  // pages of memory in use after each level
     int wins = 0;
+    // What the saved progress may only ever raise.
+    const char* growing[] = {"haveCoins", "totalKills", "totalHeadshots", "playerRank", "Env_1"};
+    std::map<std::string, int> last;
+    for (const char* key : growing) last[key] = platform::prefs().getInt(key);
     const auto played = app::autoplay(t.world, levels, 60.0, [&](const app::LevelOutcome& o) {
         std::printf("%s, %d objects at its start\n", app::formatOutcome(o).c_str(), o.objectsAtStart);
         counts.push_back(o.objectsAtStart);
         wins += o.result == "won" ? 1 : 0;
+        for (const char* key : growing) {
+            const int now = platform::prefs().getInt(key);
+            EXPECT_GE(now, last[key]) << key << " went down after level " << o.level;
+            last[key] = now;
+        }
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            long size = 0, rss = 0;
+            if (std::fscanf(statm, "%ld %ld", &size, &rss) == 2) resident.push_back(rss);
+            std::fclose(statm);
+        }
         int bad = 0;
         std::string first;
         t.world.forEachObject([&](platform::GameObject& obj) {
@@ -127,6 +145,11 @@ TEST(AutoplaySoakTest, LevelsInARowKeepTheObjectCountBoundedAndTransformsFinite)
     for (size_t i = 1; i < counts.size(); ++i)
         EXPECT_LE(counts[i], counts[0] + counts[0] / 10) << "level " << i << " starts with " << counts[i]
                                                           << " objects, the first with " << counts[0];
+    // Memory stays flat: after the first level has warmed the caches, later levels add little.
+    const long page = sysconf(_SC_PAGESIZE);
+    if (resident.size() >= 2)
+        EXPECT_LE((resident.back() - resident[0]) * page, 64L << 20)
+            << "memory grew from " << resident[0] * page << " to " << resident.back() * page << " bytes";
 }
 
 }  // namespace
