@@ -163,6 +163,21 @@ void Firearm::EaseFields() {
     if (auto* cam = weaponcamera.get()) cam->fieldOfView = platform::math::lerp(cam->fieldOfView, weaponnextfield, t);
 }
 
+float Firearm::FrameStart(bool meleeAsked) {
+    if (ReloadHeld() && currentammo != clipSize && ammo > 0) reload();
+    const float d = speed * time().deltaTime();
+    if (auto* shots = weaponfirer.get()) shots->inaccuracy = inaccuracy;
+    EaseFields();
+    MirrorMagazine();
+
+    if (world().input().getButtonUp(platform::InputGroup::CrossPlatform, "ThrowGrenade") && GrenadeReady()) {
+        inventory->lastGrenade = Now();
+        StartGrenadeMove();
+    }
+    if (meleeAsked && !AnyClipPlaying() && canfire) StartMeleeMove();
+    return d;
+}
+
 void Firearm::MirrorMagazine() {
     if (auto* carrier = inventory.get()) carrier->currentammo = currentammo;
 }

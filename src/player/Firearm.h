@@ -125,6 +125,10 @@ protected:
 
     void EaseFields();
     void MirrorMagazine();
+    // The start of every firearm's frame: a held reload, the spread handed to the shots, the eased
+    // fields, the magazine model, then the grenade and melee requests (`meleeAsked` is the kind's own
+    // read of "Melee"). Returns the frame's pose step.
+    float FrameStart(bool meleeAsked);
     void MoveToward(const Vec3& target, float step);
     void NormalFields();
     void AimFields();

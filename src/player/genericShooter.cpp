@@ -38,17 +38,7 @@ void genericShooter::onUpdate() {
     if (auto* screens = levelplay::UIManagerScript::Insatnce.get(); screens && screens->isGamePause) return;
     const platform::Input& in = world().input();
 
-    if (ReloadHeld() && currentammo != clipSize && ammo > 0) reload();
-    const float d = speed * time().deltaTime();
-    if (auto* shots = weaponfirer.get()) shots->inaccuracy = inaccuracy;
-    EaseFields();
-    MirrorMagazine();
-
-    if (in.getButtonUp(InputGroup::CrossPlatform, "ThrowGrenade") && GrenadeReady()) {
-        inventory->lastGrenade = Now();
-        StartGrenadeMove();
-    }
-    if (in.getButtonDown(InputGroup::CrossPlatform, "Melee") && !AnyClipPlaying() && canfire) StartMeleeMove();
+    const float d = FrameStart(in.getButtonDown(InputGroup::CrossPlatform, "Melee"));
 
     Pose(d);
     RotateStep(d);

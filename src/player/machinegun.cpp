@@ -29,17 +29,7 @@ void machinegun::DrawStep() {
 void machinegun::onUpdate() {
     const platform::Input& in = world().input();
 
-    if (ReloadHeld() && currentammo != clipSize && ammo > 0) reload();
-    const float d = speed * time().deltaTime();
-    if (auto* shots = weaponfirer.get()) shots->inaccuracy = inaccuracy;
-    EaseFields();
-    MirrorMagazine();
-
-    if (in.getButtonUp(InputGroup::CrossPlatform, "ThrowGrenade") && GrenadeReady()) {
-        inventory->lastGrenade = Now();
-        StartGrenadeMove();
-    }
-    if (in.getButton(InputGroup::CrossPlatform, "Melee") && !AnyClipPlaying() && canfire) StartMeleeMove();
+    const float d = FrameStart(in.getButton(InputGroup::CrossPlatform, "Melee"));
 
     Pose(d);
     RotateStep(d);

@@ -122,7 +122,9 @@ TEST_F(WeaponCarrier, AnAmmunitionPickUpReloadsAnEmptyReserveAddsAClipToAFullOne
         t.seconds(2.5);  // a reload, if one started, is over
         EXPECT_EQ(rifle.currentammo, c.expectMagazine);
         EXPECT_EQ(rifle.ammo, c.expectReserve);
-        if (c.line) EXPECT_TRUE(t.log().contains(c.line));
+        if (c.line) {
+            EXPECT_TRUE(t.log().contains(c.line));
+        }
     }
     EXPECT_EQ(carrier().FirearmOf(scenes::kRemoteDetonator), nullptr);
 }
