@@ -1,8 +1,8 @@
 // The ad gateway.
 #include "ads/AdsManager.h"
 
-#include "platform/AdService.h"
-#include "platform/World.h"
+#include "platform/services/AdService.h"
+#include "platform/core/World.h"
 
 namespace ads {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace ads {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace app {
 

@@ -37,7 +37,7 @@
 #include <string_view>
 
 #include "app/Json.h"
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace app {
 

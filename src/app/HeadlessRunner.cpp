@@ -7,8 +7,8 @@
 
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/UIManagerScript.h"
-#include "platform/Application.h"
-#include "platform/FrameLoop.h"
+#include "platform/services/Application.h"
+#include "platform/core/FrameLoop.h"
 #include "scenes/SceneCatalog.h"
 
 namespace app {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/Options.h"
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace app {
 

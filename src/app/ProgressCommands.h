@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/Options.h"
-#include "platform/PreferenceStore.h"
+#include "platform/services/PreferenceStore.h"
 
 namespace app {
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/Application.h"
-#include "platform/PreferenceStore.h"
+#include "platform/services/Application.h"
+#include "platform/services/PreferenceStore.h"
 #include "scenes/SceneCatalog.h"
 
 namespace app {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontend/WindowRunner.h"
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace app {
 

@@ -11,9 +11,9 @@
 #include "app/Options.h"
 #include "app/ProgressCommands.h"
 #include "app/WindowMain.h"
-#include "platform/Analytics.h"
-#include "platform/PreferenceStore.h"
-#include "platform/World.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/core/World.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/SceneCatalog.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/AudioSource.h"
-#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
 
 namespace audio {
 

@@ -1,10 +1,10 @@
 // The voice-over and effects director.
 #include "audio/SoundHandlerScript.h"
 
-#include "platform/Application.h"
-#include "platform/AudioListener.h"
-#include "platform/PreferenceStore.h"
-#include "platform/World.h"
+#include "platform/services/Application.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/core/World.h"
 
 namespace audio {
 

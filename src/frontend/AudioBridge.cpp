@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Audio.h"
+#include "platform/audio/Audio.h"
 
 namespace frontend {
 

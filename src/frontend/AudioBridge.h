@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "frontend/AudioMixer.h"
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace frontend {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "frontend/AudioMixer.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace frontend {
 

@@ -2,7 +2,7 @@
 // left-handed frame): a camera looks along the +z of its rotation, with +x to the right on screen.
 #pragma once
 
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 
 namespace frontend {
 

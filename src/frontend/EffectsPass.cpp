@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/BulletTracer.h"
-#include "platform/FloatingCombatText.h"
-#include "platform/MeshShatter.h"
-#include "platform/MinimapMarker.h"
-#include "platform/ShapeRenderer.h"
+#include "platform/effects/BulletTracer.h"
+#include "platform/effects/FloatingCombatText.h"
+#include "platform/effects/MeshShatter.h"
+#include "platform/effects/MinimapMarker.h"
+#include "platform/core/ShapeRenderer.h"
 
 namespace frontend {
 

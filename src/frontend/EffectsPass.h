@@ -6,7 +6,7 @@
 
 #include "frontend/Canvas2D.h"
 #include "frontend/SceneView.h"
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace frontend {
 

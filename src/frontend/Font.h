@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 
 namespace frontend {
 

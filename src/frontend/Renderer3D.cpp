@@ -10,8 +10,8 @@
 #include "frontend/SceneView.h"
 #include "frontend/Gl.h"
 #include "frontend/ShapeMesh.h"
-#include "platform/Camera.h"
-#include "platform/ShapeRenderer.h"
+#include "platform/core/Camera.h"
+#include "platform/core/ShapeRenderer.h"
 
 namespace frontend {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "frontend/GlProfile.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/World.h"
+#include "platform/core/ShapeRenderer.h"
+#include "platform/core/World.h"
 
 namespace frontend {
 

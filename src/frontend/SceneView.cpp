@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/CameraShake.h"
-#include "platform/MathUtil.h"
+#include "platform/core/Camera.h"
+#include "platform/effects/CameraShake.h"
+#include "platform/core/MathUtil.h"
 
 namespace frontend {
 

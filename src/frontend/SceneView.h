@@ -3,7 +3,7 @@
 #pragma once
 
 #include "frontend/CameraMath.h"
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace frontend {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 
 namespace frontend {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ShapeRenderer.h"
+#include "platform/core/ShapeRenderer.h"
 
 namespace frontend {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/Canvas.h"
-#include "platform/InputField.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
-#include "platform/WidgetInput.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetInput.h"
 
 namespace frontend {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "frontend/Canvas2D.h"
-#include "platform/Image.h"
-#include "platform/World.h"
+#include "platform/ui/Image.h"
+#include "platform/core/World.h"
 
 namespace frontend {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frontend/GlProfile.h"
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 
 struct SDL_Window;
 

@@ -9,7 +9,7 @@
 #include "frontend/Gl.h"
 #include "frontend/Screenshot.h"
 #include "frontend/WidgetPass.h"
-#include "platform/WidgetInput.h"
+#include "platform/ui/WidgetInput.h"
 
 namespace frontend {
 

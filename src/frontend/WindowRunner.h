@@ -19,7 +19,7 @@
 #include "frontend/InputMapper.h"
 #include "frontend/Renderer3D.h"
 #include "frontend/Window.h"
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace frontend {
 

@@ -2,9 +2,9 @@
 #include "levelplay/AlivePanelController.h"
 
 #include "levelplay/SoloModeHandlerScript.h"
-#include "platform/Animator.h"
-#include "platform/Image.h"
-#include "platform/World.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/core/World.h"
 
 namespace levelplay {
 

@@ -2,7 +2,7 @@
 // level manager when the start countdown ends.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace levelplay {
 

@@ -1,9 +1,9 @@
 // The self-hiding indicator.
 #include "levelplay/AutoDisabler.h"
 
-#include "platform/Animator.h"
-#include "platform/AudioSource.h"
-#include "platform/World.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
 
 namespace levelplay {
 

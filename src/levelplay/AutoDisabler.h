@@ -2,8 +2,8 @@
 // at once or through its closing animation, and can play a voice line.
 #pragma once
 
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
 
 namespace levelplay {
 

@@ -1,10 +1,10 @@
 // The spawning-point detector.
 #include "levelplay/EnemySpawningPointDetector.h"
 
-#include "platform/Collider.h"
-#include "platform/Physics.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace levelplay {
 

@@ -1,7 +1,7 @@
 // The kill feed.
 #include "levelplay/KillGuiHandler.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace levelplay {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "audio/SoundHandlerScript.h"
-#include "platform/AudioSource.h"
-#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
 #include "progress/MMStatsHolder.h"
 
 namespace levelplay {

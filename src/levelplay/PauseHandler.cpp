@@ -2,8 +2,8 @@
 #include "levelplay/PauseHandler.h"
 
 #include "levelplay/GameManagerScript.h"
-#include "platform/AdService.h"
-#include "platform/World.h"
+#include "platform/services/AdService.h"
+#include "platform/core/World.h"
 
 namespace levelplay {
 

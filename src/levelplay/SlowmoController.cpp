@@ -4,8 +4,8 @@
 #include "audio/AmbianceSoundPlayer.h"
 #include "audio/SoundHandlerScript.h"
 #include "opponents/HealthScript.h"
-#include "platform/MathUtil.h"
-#include "platform/World.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/World.h"
 
 namespace levelplay {
 

@@ -9,13 +9,13 @@
 #include "levelplay/EnemySpawningPointDetector.h"
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/SceneTags.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "levelplay/UIManagerScript.h"
 #include "menus/RankScreen.h"
-#include "platform/AudioSource.h"
-#include "platform/Canvas.h"
-#include "platform/PreferenceStore.h"
-#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Canvas.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/core/World.h"
 #include "progress/MMStatsHolder.h"
 
 namespace levelplay {

@@ -6,8 +6,8 @@
 
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/UIManagerScript.h"
-#include "platform/AudioSource.h"
-#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
 
 namespace levelplay {
 

@@ -1,7 +1,7 @@
 // The in-level tutorial's steps.
 #include "levelplay/TutorialHandlerScript.h"
 
-#include "platform/Animator.h"
+#include "platform/animation/Animator.h"
 
 namespace levelplay {
 

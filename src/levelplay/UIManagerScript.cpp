@@ -8,7 +8,7 @@
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/SoloModeHandlerScript.h"
 #include "menus/LoadingRoutine.h"
-#include "platform/PreferenceStore.h"
+#include "platform/services/PreferenceStore.h"
 #include "player/raycastfire.h"
 #include "progress/MMStatsHolder.h"
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Slider.h"
-#include "platform/Sprite.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "platform/core/World.h"
 
 namespace player {
 class raycastfire;

@@ -2,9 +2,9 @@
 #include "levelplay/messageController.h"
 
 #include "levelplay/GameManagerScript.h"
-#include "platform/AudioSource.h"
-#include "platform/Utf8.h"
-#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Utf8.h"
+#include "platform/core/World.h"
 
 namespace levelplay {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/World.h"
+#include "platform/core/Component.h"
+#include "platform/core/World.h"
 
 namespace menus {
 

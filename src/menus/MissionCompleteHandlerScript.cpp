@@ -6,10 +6,10 @@
 #include "audio/SoundHandlerScript.h"
 #include "levelplay/GameManagerScript.h"
 #include "menus/MissionResultSteps.h"
-#include "platform/Analytics.h"
-#include "platform/Animator.h"
-#include "platform/PreferenceStore.h"
-#include "platform/World.h"
+#include "platform/services/Analytics.h"
+#include "platform/animation/Animator.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/core/World.h"
 #include "progress/MMStatsHolder.h"
 
 namespace menus {

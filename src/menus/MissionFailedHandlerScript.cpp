@@ -7,9 +7,9 @@
 #include "audio/SoundHandlerScript.h"
 #include "levelplay/GameManagerScript.h"
 #include "menus/MissionResultSteps.h"
-#include "platform/Animator.h"
-#include "platform/AudioSource.h"
-#include "platform/World.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
 #include "progress/MMStatsHolder.h"
 
 namespace menus {

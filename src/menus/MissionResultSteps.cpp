@@ -7,7 +7,7 @@
 
 #include "audio/SoundHandlerScript.h"
 #include "levelplay/GameManagerScript.h"
-#include "platform/PreferenceStore.h"
+#include "platform/services/PreferenceStore.h"
 #include "progress/MMStatsHolder.h"
 
 namespace menus {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
 
 namespace audio {
 class SoundHandlerScript;

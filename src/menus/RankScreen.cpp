@@ -4,7 +4,7 @@
 #include <string>
 
 #include "levelplay/GameManagerScript.h"
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 
 namespace menus {
 

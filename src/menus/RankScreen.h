@@ -2,8 +2,8 @@
 // back to choose between the victory and the defeat screen.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
 
 namespace menus {
 

@@ -1,8 +1,8 @@
 // The explosive barrel.
 #include "opponents/BarrelExplotionHandlerScript.h"
 
-#include "platform/MeshShatter.h"
-#include "platform/World.h"
+#include "platform/effects/MeshShatter.h"
+#include "platform/core/World.h"
 
 namespace opponents {
 

@@ -1,7 +1,7 @@
 // The hit report of a soldier's bullet.
 #include "opponents/BulletScript.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace opponents {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/AIBullet.h"
+#include "platform/ai/AIBullet.h"
 
 namespace opponents {
 

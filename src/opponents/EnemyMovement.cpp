@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "platform/Animator.h"
-#include "platform/AudioSource.h"
-#include "platform/MathUtil.h"
-#include "platform/NavMeshAgent.h"
-#include "platform/Physics.h"
-#include "platform/World.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/MathUtil.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/Physics.h"
+#include "platform/core/World.h"
 
 namespace opponents {
 

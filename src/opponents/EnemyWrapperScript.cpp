@@ -3,8 +3,8 @@
 
 #include "levelplay/GameManagerScript.h"
 #include "opponents/HealthScript.h"
-#include "platform/Rigidbody.h"
-#include "platform/World.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/World.h"
 
 namespace opponents {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Image.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Image.h"
 
 namespace opponents {
 

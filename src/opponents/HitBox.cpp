@@ -4,8 +4,8 @@
 #include "opponents/EnemyWrapperScript.h"
 #include "opponents/HealthScript.h"
 #include "player/raycastfire.h"
-#include "platform/Rigidbody.h"
-#include "platform/World.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/World.h"
 #include "teammatch/PlayerCompanionHandlerScript.h"
 #include "teammatch/TDM_EnemyController.h"
 

@@ -2,7 +2,7 @@
 // messages to its object) and passes them to the soldier's health with its damage multiplier.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace platform {
 class Rigidbody;

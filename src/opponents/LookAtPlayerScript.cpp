@@ -2,7 +2,7 @@
 #include "opponents/LookAtPlayerScript.h"
 
 #include "levelplay/GameManagerScript.h"
-#include "platform/MathUtil.h"
+#include "platform/core/MathUtil.h"
 
 namespace opponents {
 

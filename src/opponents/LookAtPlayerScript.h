@@ -1,7 +1,7 @@
 // Keeps a soldier's floating health bar turned toward the player.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace opponents {
 

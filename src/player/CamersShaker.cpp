@@ -1,8 +1,8 @@
 // The camera shake.
 #include "player/CamersShaker.h"
 
-#include "platform/CameraShake.h"
-#include "platform/World.h"
+#include "platform/effects/CameraShake.h"
+#include "platform/core/World.h"
 
 namespace player {
 

@@ -2,7 +2,7 @@
 // camera-shake receiver near the shaker, weaker with the square of the distance.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace player {
 

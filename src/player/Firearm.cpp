@@ -5,9 +5,9 @@
 #include <string>
 
 #include "audio/SoundHandlerScript.h"
-#include "platform/MathUtil.h"
-#include "platform/Rigidbody.h"
-#include "platform/World.h"
+#include "platform/core/MathUtil.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/World.h"
 #include "player/camerarotate.h"
 #include "player/playercontroller.h"
 #include "player/raycastfire.h"

@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "platform/Animation.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/ParticleEmitter.h"
+#include "platform/animation/Animation.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Component.h"
+#include "platform/effects/ParticleEmitter.h"
 
 namespace player {
 

@@ -1,8 +1,8 @@
 // The muzzle effect of a multi-barrel weapon.
 #include "player/FourBulletFireEffect.h"
 
-#include "platform/ParticleEmitter.h"
-#include "platform/World.h"
+#include "platform/effects/ParticleEmitter.h"
+#include "platform/core/World.h"
 
 namespace player {
 

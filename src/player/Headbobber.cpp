@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "platform/MathUtil.h"
-#include "platform/World.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/World.h"
 
 namespace player {
 

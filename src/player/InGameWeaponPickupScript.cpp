@@ -1,7 +1,7 @@
 // The weapon pick-up a fallen soldier may leave.
 #include "player/InGameWeaponPickupScript.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace player {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "platform/Collider.h"
-#include "platform/MathUtil.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/MathUtil.h"
 #include "player/playercontroller.h"
 
 namespace player {

@@ -2,7 +2,7 @@
 // ladder line is, which way is up along it and which way the climber faces.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace player {
 

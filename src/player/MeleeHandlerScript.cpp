@@ -1,7 +1,7 @@
 // The melee weapon.
 #include "player/MeleeHandlerScript.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 #include "player/raycastfire.h"
 
 namespace player {

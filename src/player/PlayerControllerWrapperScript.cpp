@@ -1,8 +1,8 @@
 // The weapon-equip wrapper of the player.
 #include "player/PlayerControllerWrapperScript.h"
 
-#include "platform/PreferenceStore.h"
-#include "platform/World.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/core/World.h"
 #include "player/playercontroller.h"
 #include "player/weaponselector.h"
 

@@ -5,7 +5,7 @@
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/SoloModeHandlerScript.h"
 #include "levelplay/UIManagerScript.h"
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace player {
 

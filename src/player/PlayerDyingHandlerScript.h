@@ -2,7 +2,7 @@
 // animation hides the play HUD and opens the failure screen (or, in survival, the rank sequence).
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace levelplay {
 class UIManagerScript;

@@ -1,8 +1,8 @@
 // A free tracer launcher.
 #include "player/ShootScript.h"
 
-#include "platform/Rigidbody.h"
-#include "platform/World.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/World.h"
 
 namespace player {
 

@@ -1,7 +1,7 @@
 // The lifetime of a tracer copy.
 #include "player/TracerScript.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace player {
 

@@ -2,7 +2,7 @@
 // `despawnTime` seconds.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace player {
 

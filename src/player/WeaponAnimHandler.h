@@ -2,7 +2,7 @@
 // goes to its parking place whenever it is put away.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace player {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "levelplay/UIManagerScript.h"
-#include "platform/MathUtil.h"
-#include "platform/World.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/World.h"
 
 namespace player {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "levelplay/UIManagerScript.h"
-#include "platform/World.h"
+#include "platform/core/World.h"
 #include "player/camerarotate.h"
 #include "player/playercontroller.h"
 #include "player/raycastfire.h"

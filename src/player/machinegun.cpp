@@ -1,7 +1,7 @@
 // The automatic firearm.
 #include "player/machinegun.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 #include "player/camerarotate.h"
 #include "player/playercontroller.h"
 #include "player/raycastfire.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/CharacterController.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace player {
 

@@ -2,8 +2,8 @@
 #include "player/playerrotate.h"
 
 #include "levelplay/UIManagerScript.h"
-#include "platform/MathUtil.h"
-#include "platform/World.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/World.h"
 
 namespace player {
 

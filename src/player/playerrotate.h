@@ -2,7 +2,7 @@
 // faces the ladder while climbing. The level manager writes the touch sensitivity into it.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace levelplay {
 class UIManagerScript;

@@ -8,12 +8,12 @@
 #include "levelplay/TutorialHandlerScript.h"
 #include "levelplay/UIManagerScript.h"
 #include "opponents/BarrelExplotionHandlerScript.h"
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/LineRenderer.h"
-#include "platform/MathUtil.h"
-#include "platform/Rigidbody.h"
-#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Camera.h"
+#include "platform/effects/LineRenderer.h"
+#include "platform/core/MathUtil.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/World.h"
 #include "progress/MMStatsHolder.h"
 
 namespace player {

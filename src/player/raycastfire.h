@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/BulletTracer.h"
-#include "platform/Component.h"
-#include "platform/Physics.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/effects/BulletTracer.h"
+#include "platform/core/Component.h"
+#include "platform/physics/Physics.h"
 
 namespace levelplay {
 class GameManagerScript;

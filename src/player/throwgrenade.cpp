@@ -1,8 +1,8 @@
 // The grenade-throwing arm.
 #include "player/throwgrenade.h"
 
-#include "platform/Rigidbody.h"
-#include "platform/World.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/World.h"
 #include "player/weaponselector.h"
 
 namespace player {

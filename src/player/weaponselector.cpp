@@ -5,10 +5,10 @@
 #include <string>
 
 #include "audio/SoundHandlerScript.h"
-#include "platform/Image.h"
-#include "platform/PreferenceStore.h"
-#include "platform/RectTransform.h"
-#include "platform/World.h"
+#include "platform/ui/Image.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/World.h"
 #include "player/Firearm.h"
 #include "player/playercontroller.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/Sprite.h"
-#include "platform/Text.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 
 namespace player {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/PreferenceStore.h"
-#include "platform/World.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/core/World.h"
 
 namespace progress {
 

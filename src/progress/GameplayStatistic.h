@@ -1,7 +1,7 @@
 // The first-run initialisation of the saved progress: every key's first value, "v1.0" last.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace progress {
 

@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "audio/SoundHandlerScript.h"
-#include "platform/PreferenceStore.h"
-#include "platform/World.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/core/World.h"
 
 namespace progress {
 

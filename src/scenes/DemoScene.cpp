@@ -3,17 +3,17 @@
 
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/BulletTracer.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/FloatingCombatText.h"
-#include "platform/Image.h"
-#include "platform/MathUtil.h"
-#include "platform/MinimapMarker.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/Text.h"
+#include "platform/services/Application.h"
+#include "platform/effects/BulletTracer.h"
+#include "platform/ui/Button.h"
+#include "platform/core/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/effects/FloatingCombatText.h"
+#include "platform/ui/Image.h"
+#include "platform/core/MathUtil.h"
+#include "platform/effects/MinimapMarker.h"
+#include "platform/core/ShapeRenderer.h"
+#include "platform/ui/Text.h"
 
 namespace scenes {
 

@@ -2,7 +2,7 @@
 // switch to a second scene.
 #pragma once
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace scenes {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace scenes {
 

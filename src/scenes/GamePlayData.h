@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace levelplay {
 class GameManagerScript;

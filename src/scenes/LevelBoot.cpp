@@ -2,8 +2,8 @@
 #include "scenes/LevelBoot.h"
 
 #include "audio/SoundHandlerScript.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "progress/GameplayStatistic.h"
 #include "progress/MMStatsHolder.h"
 #include "scenes/Map1Level.h"

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "platform/BoxCollider.h"
-#include "platform/MathUtil.h"
-#include "platform/ShapeRenderer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/ShapeRenderer.h"
 
 namespace scenes {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "levelplay/EnemySpawningPointDetector.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "scenes/LevelGeometry.h"
 
 namespace scenes {

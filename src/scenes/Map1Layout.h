@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace scenes {
 

@@ -2,8 +2,8 @@
 #include "scenes/Map1Level.h"
 
 #include "levelplay/SoloModeHandlerScript.h"
-#include "platform/Navigation.h"
-#include "platform/StaticGeometry.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/navigation/StaticGeometry.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/Map1Layout.h"
 #include "scenes/PlayerTemplates.h"

@@ -3,7 +3,7 @@
 // geometry when the scene has loaded.
 #pragma once
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace scenes {
 

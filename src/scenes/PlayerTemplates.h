@@ -2,7 +2,7 @@
 // read-outs; the two dead players left where the player falls; and a ladder volume.
 #pragma once
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace scenes {
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/core/Camera.h"
+#include "platform/ui/Text.h"
+#include "platform/core/World.h"
 
 namespace player {
 class weaponselector;

@@ -1,7 +1,7 @@
 // Every named scene and template of the game, registered with a world.
 #pragma once
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace scenes {
 

@@ -2,10 +2,10 @@
 #include "scenes/StandInEnemies.h"
 
 #include "levelplay/GameManagerScript.h"
-#include "platform/BoxCollider.h"
-#include "platform/CapsuleCollider.h"
-#include "platform/Physics.h"
-#include "platform/ShapeRenderer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/core/ShapeRenderer.h"
 
 namespace scenes {
 

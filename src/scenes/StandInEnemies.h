@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "platform/Component.h"
-#include "platform/World.h"
+#include "platform/core/Component.h"
+#include "platform/core/World.h"
 #include "scenes/EnemyTemplates.h"
 
 namespace scenes {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 
 namespace scenes {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
 #include "teammatch/PlayerInfo.h"
 
 namespace progress {

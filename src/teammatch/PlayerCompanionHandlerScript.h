@@ -2,7 +2,7 @@
 // when a bullet reports who shot the mate.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace teammatch {
 

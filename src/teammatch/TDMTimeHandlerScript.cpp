@@ -5,7 +5,7 @@
 #include <string>
 
 #include "levelplay/SoloModeHandlerScript.h"
-#include "platform/World.h"
+#include "platform/core/World.h"
 #include "progress/MMStatsHolder.h"
 
 namespace teammatch {

@@ -2,8 +2,8 @@
 // completion screen or, in a last-man-standing level, hands over to the solo flow's rank screen.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
 
 namespace teammatch {
 

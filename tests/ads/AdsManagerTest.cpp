@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
-#include "platform/AdService.h"
+#include "platform/services/AdService.h"
 #include "platform/testing/TestWorld.h"
 
 namespace {

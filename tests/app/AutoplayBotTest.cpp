@@ -16,7 +16,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/Options.h"
-#include "platform/PreferenceStore.h"
+#include "platform/services/PreferenceStore.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
 #include "scenes/LevelBoot.h"
@@ -147,9 +147,10 @@ TEST(AutoplaySoakTest, LevelsInARowKeepMemoryObjectsTransformsAndProgressSound) 
                                                           << " objects, the first with " << counts[0];
     // Memory stays flat: after the first level has warmed the caches, later levels add little.
     const long page = sysconf(_SC_PAGESIZE);
-    if (resident.size() >= 2)
+    if (resident.size() >= 2) {
         EXPECT_LE((resident.back() - resident[0]) * page, 64L << 20)
             << "memory grew from " << resident[0] * page << " to " << resident.back() * page << " bytes";
+    }
 }
 
 }  // namespace

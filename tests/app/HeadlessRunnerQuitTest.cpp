@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessRunner.h"
-#include "platform/Application.h"
+#include "platform/services/Application.h"
 #include "platform/testing/TestWorld.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/Random.h"
+#include "platform/input/Input.h"
+#include "platform/core/Random.h"
 #include "platform/testing/TestWorld.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/SceneCatalog.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "app/Options.h"
-#include "platform/PreferenceStore.h"
+#include "platform/services/PreferenceStore.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
 

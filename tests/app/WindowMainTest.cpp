@@ -4,8 +4,8 @@
 
 #include "../frontend/WindowTesting.h"
 #include "app/WindowMain.h"
-#include "platform/Application.h"
-#include "platform/PreferenceStore.h"
+#include "platform/services/Application.h"
+#include "platform/services/PreferenceStore.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
 

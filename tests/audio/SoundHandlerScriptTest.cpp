@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/SoundHandlerScript.h"
-#include "platform/Audio.h"
-#include "platform/AudioListener.h"
-#include "platform/PreferenceStore.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/services/PreferenceStore.h"
 #include "platform/testing/TestWorld.h"
 
 using namespace platform;

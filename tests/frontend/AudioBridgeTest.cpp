@@ -9,9 +9,9 @@
 #include "WindowTesting.h"
 #include "frontend/AudioBridge.h"
 #include "frontend/WindowRunner.h"
-#include "platform/Audio.h"
-#include "platform/AudioListener.h"
-#include "platform/AudioSource.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/testing/TestWorld.h"
 
 using namespace platform;

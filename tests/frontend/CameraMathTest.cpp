@@ -5,7 +5,7 @@
 
 #include "frontend/CameraMath.h"
 #include "frontend/ShapeMesh.h"
-#include "platform/MathUtil.h"
+#include "platform/core/MathUtil.h"
 
 using namespace frontend;
 using platform::math::quatFromEuler;

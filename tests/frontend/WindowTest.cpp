@@ -13,8 +13,8 @@
 #include "frontend/Renderer3D.h"
 #include "frontend/Screenshot.h"
 #include "frontend/WindowRunner.h"
-#include "platform/Camera.h"
-#include "platform/ShapeRenderer.h"
+#include "platform/core/Camera.h"
+#include "platform/core/ShapeRenderer.h"
 #include "platform/testing/TestWorld.h"
 #include "WindowTesting.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "frontend/Screenshot.h"
-#include "platform/Transform.h"
+#include "platform/core/Transform.h"
 
 namespace windowtesting {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
-#include "platform/AdService.h"
-#include "platform/FloatingCombatText.h"
+#include "platform/services/AdService.h"
+#include "platform/effects/FloatingCombatText.h"
 
 namespace levelplay::testing {
 namespace {

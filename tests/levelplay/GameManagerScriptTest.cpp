@@ -5,7 +5,7 @@
 #include <set>
 
 #include "LevelFixture.h"
-#include "platform/Analytics.h"
+#include "platform/services/Analytics.h"
 
 namespace levelplay::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "audio/SoundHandlerScript.h"
 #include "levelplay/SlowmoController.h"
 #include "opponents/HealthScript.h"
-#include "platform/Audio.h"
+#include "platform/audio/Audio.h"
 #include "platform/testing/TestWorld.h"
 
 namespace levelplay {

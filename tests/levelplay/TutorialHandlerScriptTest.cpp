@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
+#include "platform/animation/Animator.h"
 #include "platform/testing/TestWorld.h"
 
 namespace levelplay {

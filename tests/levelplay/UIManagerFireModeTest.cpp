@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Image.h"
-#include "platform/PreferenceStore.h"
+#include "platform/ui/Image.h"
+#include "platform/services/PreferenceStore.h"
 #include "platform/testing/TestWorld.h"
 #include "player/raycastfire.h"
 

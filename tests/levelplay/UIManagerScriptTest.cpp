@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
-#include "platform/AdService.h"
+#include "platform/services/AdService.h"
 
 namespace levelplay::testing {
 namespace {

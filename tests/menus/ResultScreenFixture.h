@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../levelplay/LevelFixture.h"
-#include "platform/Analytics.h"
+#include "platform/services/Analytics.h"
 
 namespace levelplay::testing {
 

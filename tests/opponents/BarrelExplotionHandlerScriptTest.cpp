@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/MeshShatter.h"
+#include "platform/effects/MeshShatter.h"
 #include "platform/testing/TestWorld.h"
 
 namespace opponents {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SoldierFixture.h"
-#include "platform/AIBullet.h"
-#include "platform/BoxCollider.h"
-#include "platform/MathUtil.h"
+#include "platform/ai/AIBullet.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/core/MathUtil.h"
 
 namespace opponents::testing {
 namespace {

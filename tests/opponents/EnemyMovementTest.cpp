@@ -3,11 +3,11 @@
 // animations with seeded rolls.
 #include <gtest/gtest.h>
 
-#include "../platform/AIScene.h"
+#include "../platform/ai/AIScene.h"
 #include "opponents/EnemyMovement.h"
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/AudioSource.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 
 namespace opponents::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "SoldierFixture.h"
 #include "opponents/LookAtPlayerScript.h"
-#include "platform/MathUtil.h"
+#include "platform/core/MathUtil.h"
 #include "player/InGameWeaponPickupScript.h"
 
 namespace opponents::testing {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "SoldierFixture.h"
-#include "platform/AITargetFinder.h"
-#include "platform/AIAimRotator.h"
-#include "platform/AIGun.h"
-#include "platform/Animator.h"
-#include "platform/MinimapMarker.h"
-#include "platform/Rigidbody.h"
+#include "platform/ai/AITargetFinder.h"
+#include "platform/ai/AIAimRotator.h"
+#include "platform/ai/AIGun.h"
+#include "platform/animation/Animator.h"
+#include "platform/effects/MinimapMarker.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace opponents::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SoldierFixture.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace opponents::testing {
 namespace {

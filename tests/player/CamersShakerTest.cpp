@@ -1,7 +1,7 @@
 // The camera shaker: one for the whole run, stress falling off with the square of the distance.
 #include <gtest/gtest.h>
 
-#include "platform/CameraShake.h"
+#include "platform/effects/CameraShake.h"
 #include "platform/testing/TestWorld.h"
 #include "player/CamersShaker.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Audio.h"
-#include "platform/ParticleEmitter.h"
+#include "platform/audio/Audio.h"
+#include "platform/effects/ParticleEmitter.h"
 #include "platform/testing/TestWorld.h"
 
 namespace player {

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "platform/Audio.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/testing/TestWorld.h"
 #include "player/Headbobber.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../levelplay/LevelFixture.h"
-#include "platform/BoxCollider.h"
-#include "platform/MathUtil.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/core/MathUtil.h"
 #include "player/PlayerDyingHandlerScript.h"
 #include "player/playercontroller.h"
 #include "scenes/PlayerTemplates.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Audio.h"
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/CharacterController.h"
-#include "platform/Physics.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/core/Camera.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
 #include "platform/testing/TestWorld.h"
 #include "player/camerarotate.h"
 #include "player/playercontroller.h"

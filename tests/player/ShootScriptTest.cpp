@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/MathUtil.h"
-#include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
+#include "platform/core/MathUtil.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/testing/TestWorld.h"
 
 namespace player {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animation.h"
-#include "platform/Audio.h"
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/Physics.h"
-#include "platform/PreferenceStore.h"
+#include "platform/animation/Animation.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/core/Camera.h"
+#include "platform/physics/Physics.h"
+#include "platform/services/PreferenceStore.h"
 #include "platform/testing/TestWorld.h"
 #include "player/Firearm.h"
 #include "player/PlayerControllerWrapperScript.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "PlayerFixture.h"
-#include "platform/MathUtil.h"
+#include "platform/core/MathUtil.h"
 
 namespace player::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include "PlayerFixture.h"
 #include "audio/SoundHandlerScript.h"
 #include "levelplay/SoloModeHandlerScript.h"
-#include "platform/CameraShake.h"
-#include "platform/Image.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Text.h"
+#include "platform/effects/CameraShake.h"
+#include "platform/ui/Image.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/ui/Text.h"
 #include "player/CamersShaker.h"
 
 namespace player::testing {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "PlayerFixture.h"
-#include "platform/MathUtil.h"
+#include "platform/core/MathUtil.h"
 #include "player/Ladder.h"
 
 namespace player::testing {

@@ -3,7 +3,7 @@
 
 #include "PlayerFixture.h"
 #include "levelplay/UIManagerScript.h"
-#include "platform/MathUtil.h"
+#include "platform/core/MathUtil.h"
 
 namespace player::testing {
 namespace {

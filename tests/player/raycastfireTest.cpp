@@ -9,10 +9,10 @@
 #include "levelplay/TutorialHandlerScript.h"
 #include "levelplay/UIManagerScript.h"
 #include "opponents/BarrelExplotionHandlerScript.h"
-#include "platform/FloatingCombatText.h"
-#include "platform/Image.h"
-#include "platform/LineRenderer.h"
-#include "platform/Rigidbody.h"
+#include "platform/effects/FloatingCombatText.h"
+#include "platform/ui/Image.h"
+#include "platform/effects/LineRenderer.h"
+#include "platform/physics/Rigidbody.h"
 #include "progress/MMStatsHolder.h"
 
 namespace player::testing {

@@ -4,8 +4,8 @@
 
 #include "WeaponFixture.h"
 #include "audio/SoundHandlerScript.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
 
 namespace player::testing {
 

@@ -3,7 +3,7 @@
 
 #include <regex>
 
-#include "platform/PreferenceStore.h"
+#include "platform/services/PreferenceStore.h"
 #include "platform/testing/TestWorld.h"
 #include "progress/GameplayStatistic.h"
 

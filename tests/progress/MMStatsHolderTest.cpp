@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/SoundHandlerScript.h"
-#include "platform/Audio.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Text.h"
+#include "platform/audio/Audio.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/ui/Text.h"
 #include "platform/testing/TestWorld.h"
 #include "progress/MMStatsHolder.h"
 

@@ -2,12 +2,12 @@
 // robot against a stand-in player on a small baked map.
 #include <gtest/gtest.h>
 
-#include "../platform/AIScene.h"
+#include "../platform/ai/AIScene.h"
 #include "opponents/EnemyMovement.h"
 #include "opponents/EnemyWrapperScript.h"
 #include "opponents/HealthScript.h"
 #include "opponents/HitBox.h"
-#include "platform/ShapeRenderer.h"
+#include "platform/core/ShapeRenderer.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/SceneCatalog.h"
 

@@ -2,9 +2,9 @@
 // ramp, and every marker where the level code looks for it.
 #include <gtest/gtest.h>
 
-#include "platform/Navigation.h"
-#include "platform/Physics.h"
-#include "platform/StaticGeometry.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
+#include "platform/navigation/StaticGeometry.h"
 #include "platform/testing/TestWorld.h"
 #include "scenes/Map1Layout.h"
 

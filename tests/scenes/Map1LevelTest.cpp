@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "opponents/HealthScript.h"
-#include "platform/NavMeshAgent.h"
+#include "platform/navigation/NavMeshAgent.h"
 
 #include <sys/wait.h>
 
@@ -16,10 +16,10 @@
 #include "levelplay/SoloModeHandlerScript.h"
 #include "levelplay/Timer.h"
 #include "levelplay/UIManagerScript.h"
-#include "platform/CharacterController.h"
-#include "platform/Navigation.h"
-#include "platform/Physics.h"
-#include "platform/PreferenceStore.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
+#include "platform/services/PreferenceStore.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
 #include "player/playerrotate.h"

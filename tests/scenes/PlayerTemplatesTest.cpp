@@ -1,11 +1,11 @@
 // The player's templates: what each copy carries, and that a copy runs without complaints.
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/CharacterController.h"
-#include "platform/Physics.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/core/Camera.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
 #include "platform/testing/TestWorld.h"
 #include "player/Ladder.h"
 #include "player/PlayerDyingHandlerScript.h"

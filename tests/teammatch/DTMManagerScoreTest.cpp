@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/SoundHandlerScript.h"
-#include "platform/Audio.h"
-#include "platform/AudioSource.h"
-#include "platform/PreferenceStore.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/services/PreferenceStore.h"
 #include "platform/testing/TestWorld.h"
 #include "player/raycastfire.h"
 #include "progress/MMStatsHolder.h"

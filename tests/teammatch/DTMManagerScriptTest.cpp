@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../levelplay/LevelFixture.h"
-#include "platform/BoxCollider.h"
-#include "platform/Canvas.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Canvas.h"
 #include "player/playercontroller.h"
 #include "player/raycastfire.h"
 #include "scenes/PlayerTemplates.h"

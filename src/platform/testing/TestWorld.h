@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/FrameLoop.h"
+#include "platform/core/FrameLoop.h"
 
 namespace platform::testing {
 

@@ -1,0 +1,18 @@
+// A camera: what the front end draws through. The main camera is the first active one tagged
+// "MainCamera".
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace platform {
+
+class Camera : public Component {
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClip = 0.1f;
+    float farClip = 1000.0f;
+    Vec4 backgroundColor{0.45f, 0.6f, 0.8f, 1.0f};
+    int depth = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,163 @@
+// Transform maths and the parent/child bookkeeping.
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/World.h"
+
+namespace platform {
+
+Vec3 Transform::localEulerAngles() const { return math::eulerFromQuat(localRotation_); }
+void Transform::setLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = math::quatFromEuler(degrees);
+    touch();
+}
+
+Vec3 Transform::position() const {
+    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::setPosition(Vec3 p) {
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    touch();
+}
+
+void Transform::setRotation(Quat r) {
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * r : r);
+    touch();
+}
+
+Vec3 Transform::eulerAngles() const { return math::eulerFromQuat(rotation()); }
+void Transform::setEulerAngles(Vec3 degrees) { setRotation(math::quatFromEuler(degrees)); }
+
+Mat4 Transform::localToWorldMatrix() const {
+    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1.0f), localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+    Vec3 p = localRotation_ * (local * localScale_) + localPosition_;
+    return parent_ ? parent_->transformPoint(p) : p;
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
+    Vec3 unrotated = glm::inverse(localRotation_) * (p - localPosition_);
+    auto safeDiv = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+            safeDiv(unrotated.z, localScale_.z)};
+}
+
+void Transform::translate(Vec3 delta, bool inWorldSpace) {
+    if (inWorldSpace)
+        setPosition(position() + delta);
+    else
+        setPosition(position() + transformDirection(delta));
+}
+
+void Transform::rotate(Vec3 eulerDegrees, bool inWorldSpace) {
+    Quat q = math::quatFromEuler(eulerDegrees);
+    if (inWorldSpace) {
+        setRotation(q * rotation());
+    } else {
+        localRotation_ = glm::normalize(localRotation_ * q);
+        touch();
+    }
+}
+
+void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
+    Vec3 dir = worldTarget - position();
+    if (glm::dot(dir, dir) < 1e-12f) return;
+    setRotation(math::lookRotation(dir, worldUp));
+}
+
+void Transform::setParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent == this || (newParent && newParent->isChildOf(*this))) {
+        owner_->world().log().error("setParent: '" + owner_->name() +
+                                    "' cannot become a child of itself or of its own descendant");
+        return;
+    }
+    Vec3 worldPos = position();
+    Quat worldRot = rotation();
+    Vec3 worldScale = lossyScale();
+    detachFromParent();
+    parent_ = newParent;
+    touch();
+    if (newParent) newParent->children_.push_back(this);
+    if (worldPositionStays) {
+        setPosition(worldPos);
+        setRotation(worldRot);
+        Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3(1.0f);
+        auto safeDiv = [](float v, float s) { return s == 0.0f ? v : v / s; };
+        localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                       safeDiv(worldScale.z, parentScale.z)};
+    }
+    owner_->world().onReparented(*owner_);
+}
+
+void Transform::detachFromParent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+    touch();
+}
+
+Transform* Transform::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+int Transform::siblingIndex() const {
+    if (!parent_) return 0;
+    auto& s = parent_->children_;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+Transform* Transform::find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : at->children_)
+            if (c->owner_->name() == part) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Transform*>(at);
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+// The static geometry of a scene, as the navigation mesh is baked from it: every active,
+// enabled, solid collider that no rigid body moves.
+#pragma once
+
+#include "platform/navigation/NavGeometry.h"
+#include "platform/core/World.h"
+
+namespace platform {
+
+// A navigation geometry collector (see Navigation::setGeometryCollector). Boxes are added as they
+// are; spheres and capsules as the boxes around them.
+void collectStaticColliders(World& world, NavGeometry& geometry);
+
+}  // namespace platform
