@@ -1,10 +1,12 @@
 // The voice-over and effects director.
 #include "audio/SoundHandlerScript.h"
 
+#include "levelplay/SoloModeHandlerScript.h"
 #include "platform/services/Application.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/core/World.h"
+#include "teammatch/DTMManagerScript.h"
 
 namespace audio {
 
@@ -62,7 +64,7 @@ void SoundHandlerScript::TriggerSurpriseVO() {
 
 void SoundHandlerScript::TriggerReloadVO() {
     // Solo-style levels always use the first reload line.
-    const Clip* c = soloFlowPresent && soloFlowPresent(world()) ? Entry(reloadVO, 0) : PickRandom(reloadVO);
+    const Clip* c = world().findObjectOfType<levelplay::SoloModeHandlerScript>() ? Entry(reloadVO, 0) : PickRandom(reloadVO);
     if (c) PlayOnce(*c);
 }
 
@@ -125,7 +127,7 @@ void SoundHandlerScript::TriggerLosingLeadVO() { startRoutine(PlayDelayed(lostLe
 
 void SoundHandlerScript::letsGoVOPlay() {
     // In a team match seven in ten respawns get a team line.
-    if (teamMatchPresent && teamMatchPresent(world())) {
+    if (world().findObjectOfType<teammatch::DTMManagerScript>()) {
         int roll = world().random().range(0, 10);
         if (roll <= 6) {
             if (auto* c = PickRandom(letGoTDMVO)) PlayOnce(*c);

@@ -2,7 +2,6 @@
 // interface sounds and voice lines on `otherSource`, triggered by name from every part of the game.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -130,11 +129,6 @@ public:
     void TriggerSurvivalEnemiesRemaining(int index);
     void TriggerOnEnemySpawnVO();
     void FriendHitPlayed();
-
-    // Whether the scene holds a solo-style flow or a team-match manager; the level code that owns
-    // those kinds sets these, so the director reads the scene without knowing the level code.
-    static inline std::function<bool(platform::World&)> soloFlowPresent;
-    static inline std::function<bool(platform::World&)> teamMatchPresent;
 
     // Read by tests: the once-only and once-per-window flags.
     bool friendHitPlaying() const { return isfriendhit; }

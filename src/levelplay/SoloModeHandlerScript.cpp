@@ -5,7 +5,6 @@
 #include <charconv>
 
 #include "audio/AmbianceSoundPlayer.h"
-#include "audio/SoundHandlerScript.h"
 #include "levelplay/EnemySpawningPointDetector.h"
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/SceneTags.h"
@@ -24,14 +23,6 @@ using platform::GameObject;
 using platform::Transform;
 
 namespace {
-
-// The director plays the solo-style reload line only where such a flow runs.
-const bool kSoloFlowKnownToDirector = [] {
-    audio::SoundHandlerScript::soloFlowPresent = [](platform::World& w) {
-        return w.findObjectOfType<SoloModeHandlerScript>() != nullptr;
-    };
-    return true;
-}();
 
 void setCanvas(GameObject* o, bool on) {
     if (!o) return;
@@ -60,7 +51,6 @@ Transform* SoloModeHandlerScript::randomChild(GameObject* holder) {
 // ---- When enabled: quota, start point, first wave, bombs -----------------------------------------
 
 void SoloModeHandlerScript::onEnable() {
-    (void)kSoloFlowKnownToDirector;
     msh = world().findObjectOfType<progress::MMStatsHolder>();
     GM = world().findObjectOfType<GameManagerScript>();
     UIManager = world().findObjectOfType<UIManagerScript>();

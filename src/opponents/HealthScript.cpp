@@ -260,7 +260,11 @@ void HealthScript::DeathCheck() {
 void HealthScript::Dead() {
     KillAI();
     if (EnemyWrapperScript* wrapper = enemyWrapper.get()) wrapper->DropEnemyGun();
-    if (platform::AIController* ai = myAIBaseScript.get()) ai->stop();
+    // In a team match the whole soldier goes soon after its death: its removal brings its respawn.
+    if (platform::AIController* ai = myAIBaseScript.get()) {
+        ai->removeWholeSoldier = world().findObjectOfType<teammatch::DTMManagerScript>() != nullptr;
+        ai->stop();
+    }
     setEnabled(false);
 }
 

@@ -1,37 +1,13 @@
 // A hit box on a soldier.
 #include "opponents/HitBox.h"
 
-#include "opponents/EnemyWrapperScript.h"
 #include "opponents/HealthScript.h"
-#include "player/raycastfire.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/World.h"
 #include "teammatch/PlayerCompanionHandlerScript.h"
 #include "teammatch/TDM_EnemyController.h"
 
 namespace opponents {
-
-namespace {
-
-// The player's shots mark the soldier of a hit box with the shooter, and ask whether it fights on
-// the player's side (the friendly-fire line).
-const bool kShotRoutes = [] {
-    player::raycastfire::routes.markSoldierHitBy = [](platform::GameObject& box, int playerID) {
-        if (auto* hb = box.getComponent<HitBox>())
-            if (HealthScript* soldier = hb->myScript.get()) soldier->hitBy = playerID;
-    };
-    player::raycastfire::routes.isFriendHitBox = [](platform::GameObject& box) {
-        auto* hb = box.getComponent<HitBox>();
-        HealthScript* soldier = hb ? hb->myScript.get() : nullptr;
-        if (!soldier) return false;
-        auto* wrapper = soldier->getComponent<EnemyWrapperScript>();
-        if (!wrapper) wrapper = soldier->getComponentInParent<EnemyWrapperScript>();
-        return wrapper && wrapper->isfriend;
-    };
-    return true;
-}();
-
-}  // namespace
 
 HitBox::HitBox() {
     answer("Damage", static_cast<void (HitBox::*)(float)>(&HitBox::Damage));

@@ -8,6 +8,9 @@
 #include "levelplay/TutorialHandlerScript.h"
 #include "levelplay/UIManagerScript.h"
 #include "opponents/BarrelExplotionHandlerScript.h"
+#include "opponents/EnemyWrapperScript.h"
+#include "opponents/HealthScript.h"
+#include "opponents/HitBox.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/effects/LineRenderer.h"
@@ -34,6 +37,21 @@ constexpr float kMeleeDamage = 1000.0f;
 constexpr float kMeleePush = 5000.0f;
 constexpr float kPlantPotPush = 1000.0f;
 constexpr int kRobotInvasionMode = 2;
+
+// The soldier that a hit box belongs to, if any.
+opponents::HealthScript* soldierOf(GameObject& hitBox) {
+    auto* box = hitBox.getComponent<opponents::HitBox>();
+    return box ? box->myScript.get() : nullptr;
+}
+
+// A soldier fights on the player's side when its wrapper says so.
+bool isFriendHitBox(GameObject& hitBox) {
+    opponents::HealthScript* soldier = soldierOf(hitBox);
+    if (!soldier) return false;
+    auto* wrapper = soldier->getComponent<opponents::EnemyWrapperScript>();
+    if (!wrapper) wrapper = soldier->getComponentInParent<opponents::EnemyWrapperScript>();
+    return wrapper && wrapper->isfriend;
+}
 
 }  // namespace
 
@@ -95,7 +113,7 @@ void raycastfire::firebullet() {
     const int companions = physics.nameToLayer("CompanionLayer");
     if (companions >= 0 &&
         physics.raycast(origin, d, range, platform::Physics::layerBit(companions), mate) &&
-        mate.compareTag("HitBox") && routes.isFriendHitBox && routes.isFriendHitBox(*mate.gameObject()))
+        mate.compareTag("HitBox") && isFriendHitBox(*mate.gameObject()))
         if (auto* director = world().findObjectOfType<audio::SoundHandlerScript>()) director->TriggerOnFriendHitVO();
 
     RaycastHit hit;
@@ -120,13 +138,13 @@ void raycastfire::firebullet() {
     } else if (tag == "Barrel") {
         if (auto* barrel = target->getComponent<opponents::BarrelExplotionHandlerScript>()) barrel->DoDamageExplodeBarrel();
     } else if (tag == "DroidsAI") {
-        if (routes.damageDroid && routes.damageDroid(*target, kDroidShotDamage)) log.info("Fire on droids!");
+        if (damageDroid && damageDroid(*target, kDroidShotDamage)) log.info("Fire on droids!");
     }
     if (tag == "HitBox") {
         if (auto* gm = GM.get())
             if (GameObject* box = target.get()) gm->TriggerFloatingDamage(*box, 0);
-        if (routes.markSoldierHitBy)
-            if (GameObject* box = target.get()) routes.markSoldierHitBy(*box, playerID);
+        if (GameObject* box = target.get())
+            if (opponents::HealthScript* soldier = soldierOf(*box)) soldier->hitBy = playerID;
     }
 
     if (hit.rigidbody) hit.rigidbody->addForceAtPosition(force * transform().forward(), hit.point);

@@ -53,16 +53,9 @@ public:
     void fireMelee();   // the short melee strike: 3 units, 1000 damage
     void AutoIsOneHSDisabler();
 
-    // What a shot does to targets that other parts of the game own and that have no place here: the
-    // soldier of a hit box (the shooter's index, and whether it fights on the player's side) and a
-    // droid's health. The code that owns those kinds installs them; an empty one skips its step.
-    struct Routes {
-        std::function<void(platform::GameObject& hitBox, int playerID)> markSoldierHitBy;
-        std::function<bool(platform::GameObject& hitBox)> isFriendHitBox;
-        // Gives the droid of a "DroidsAI" collider a hit of `amount`; false when it has no droid health.
-        std::function<bool(platform::GameObject& droid, float amount)> damageDroid;
-    };
-    static inline Routes routes;
+    // Gives the droid of a "DroidsAI" collider a hit of `amount`; false when it has no droid health.
+    // Set by whoever places the droids; empty, a droid takes only the "Damage" message.
+    std::function<bool(platform::GameObject& droid, float amount)> damageDroid;
 
 private:
     void onAwake() override;

@@ -6,7 +6,6 @@
 #include "audio/SoundHandlerScript.h"
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/UIManagerScript.h"
-#include "platform/ai/AIController.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/core/World.h"
 #include "player/playercontroller.h"
@@ -20,16 +19,6 @@ using platform::GameObject;
 platform::InstanceSlot<DTMManagerScript> DTMManagerScript::Instance;
 
 namespace {
-
-bool matchRunning(platform::World& w) { return w.findObjectOfType<DTMManagerScript>() != nullptr; }
-
-// Where a team match runs, the director plays its team lines on respawn, and a fallen soldier's whole
-// object goes a second after its death, so that its removal brings its respawn.
-const bool kTeamMatchKnown = [] {
-    audio::SoundHandlerScript::teamMatchPresent = matchRunning;
-    platform::AIController::wholeSoldierRemoval = matchRunning;
-    return true;
-}();
 
 void count(std::vector<PlayerInfo>& table, int id, int PlayerInfo::*field) {
     for (PlayerInfo& entry : table)

@@ -55,8 +55,6 @@ public:
     playercontroller* pc = nullptr;
     scenes::PlayerWeaponRig rig;
 
-    void TearDown() override { raycastfire::routes = {}; }
-
     // Builds the player with `equip` as the saved equipped weapon; `before` runs inside the build,
     // after the weapons exist and before anything woke up.
     void buildPlayer(int equip = kRifle, const std::function<void()>& before = {}) {

@@ -9,6 +9,9 @@
 #include "levelplay/TutorialHandlerScript.h"
 #include "levelplay/UIManagerScript.h"
 #include "opponents/BarrelExplotionHandlerScript.h"
+#include "opponents/EnemyWrapperScript.h"
+#include "opponents/HealthScript.h"
+#include "opponents/HitBox.h"
 #include "platform/effects/FloatingCombatText.h"
 #include "platform/ui/Image.h"
 #include "platform/effects/LineRenderer.h"
@@ -106,13 +109,14 @@ TEST_F(Shots, WhatAHitDoesFollowsTheTagOfWhatWasHit) {
     auto& barrel = target.addComponent<opponents::BarrelExplotionHandlerScript>();
     barrel.health = 100.0f;
     auto& tutorial = t.object("Tutorial").addComponent<levelplay::TutorialHandlerScript>();
+    auto& soldier = t.object("Soldier").addComponent<opponents::HealthScript>();
+    soldier.health = 1e6f;
+    target.addComponent<opponents::HitBox>().myScript = soldier;
     std::vector<float> droidHits;
-    std::vector<int> soldierShooters;
-    raycastfire::routes.damageDroid = [&](GameObject&, float amount) {
+    shots().damageDroid = [&](GameObject&, float amount) {
         droidHits.push_back(amount);
         return true;
     };
-    raycastfire::routes.markSoldierHitBy = [&](GameObject&, int shooter) { soldierShooters.push_back(shooter); };
     shots().playerID = 3;
 
     struct Row {
@@ -120,15 +124,15 @@ TEST_F(Shots, WhatAHitDoesFollowsTheTagOfWhatWasHit) {
         bool tutorialStep;
         float barrelHealth;
         size_t droidHits;
-        size_t soldierHits;
+        int soldierHitBy;  // the shooter recorded on the soldier behind the hit box
         size_t bodyTexts;
     };
     const Row rows[] = {
         {"DemoEnemy", true, 100.0f, 0, 0, 0},
         {"Barrel", false, 80.0f, 0, 0, 0},
         {"DroidsAI", false, 80.0f, 1, 0, 0},
-        {"HitBox", false, 80.0f, 1, 1, 1},
-        {"Untagged", false, 80.0f, 1, 1, 1},
+        {"HitBox", false, 80.0f, 1, 3, 1},
+        {"Untagged", false, 80.0f, 1, 3, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tag);
@@ -140,13 +144,12 @@ TEST_F(Shots, WhatAHitDoesFollowsTheTagOfWhatWasHit) {
         EXPECT_EQ(tutorial.isInvoking(), row.tutorialStep);
         EXPECT_FLOAT_EQ(barrel.health, row.barrelHealth);
         EXPECT_EQ(droidHits.size(), row.droidHits);
-        EXPECT_EQ(soldierShooters.size(), row.soldierHits);
+        EXPECT_EQ(soldier.hitBy, row.soldierHitBy);
         EXPECT_EQ(bodyTexts(), row.bodyTexts);
         ASSERT_EQ(hits.taken.size(), damageBefore + 1);  // every hit sends "Damage" up
         EXPECT_FLOAT_EQ(hits.last(), gun(kRifle).damage);
     }
     EXPECT_FLOAT_EQ(droidHits[0], 20.0f);
-    EXPECT_EQ(soldierShooters[0], 3);
 }
 
 TEST_F(Shots, DamageGoesUpThroughTheParentsOfWhatWasHit) {
@@ -221,7 +224,16 @@ TEST_F(Shots, ShotsKnockPlantPotsOverAndAMateInTheWayComplains) {
     director.otherSource = &d.addComponent<platform::AudioSource>();
     director.friendHitVO = {t.world.service<platform::AudioClips>().add("friend hit", 1.0f)};
     GameObject& mate = ahead("Mate", 4.0f, "HitBox", platform::physics().nameToLayer("CompanionLayer"));
-    raycastfire::routes.isFriendHitBox = [&](GameObject& o) { return &o == &mate; };
+    auto& box = mate.addComponent<opponents::HitBox>();
+    shoot();  // a hit box without a soldier
+    GameObject& soldier = t.object("MateSoldier");
+    auto& health = soldier.addComponent<opponents::HealthScript>();
+    health.health = 1e6f;
+    auto& wrapper = soldier.addComponent<opponents::EnemyWrapperScript>();
+    box.myScript = health;
+    shoot();  // a soldier of the other side
+    EXPECT_EQ(audio().playCount("friend hit"), 0);
+    wrapper.isfriend = true;
     shoot();
     EXPECT_EQ(audio().playCount("friend hit"), 1);
 }

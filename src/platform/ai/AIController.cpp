@@ -258,7 +258,7 @@ void AIController::stop() {
     if (AITargetFinder* eyes = finder_.get()) eyes->setEnabled(false);
     if (AITarget* self = getComponent<AITarget>()) self->setEnabled(false);
 
-    if (wholeSoldierRemoval && wholeSoldierRemoval(world())) {
+    if (removeWholeSoldier) {
         world().destroy(gameObject(), kWholeSoldierRemovalDelay);
         return;
     }

@@ -11,8 +11,6 @@
 // staggers (through the animation driver) and stops.
 #pragma once
 
-#include <functional>
-
 #include "platform/core/Component.h"
 #include "platform/physics/Physics.h"
 
@@ -43,12 +41,12 @@ public:
     float sideStepDistance = 2.5f;
     float staggerSeconds = 0.6f;
     // Removal after stop(): the animated body (the object itself when unset) after this delay
-    // (negative: never), or the whole soldier 1 s later where wholeSoldierRemoval says so.
+    // (negative: never), or the whole soldier 1 s later when removeWholeSoldier is set.
     Ref<GameObject> body;
     float bodyRemovalDelay = 5.0f;
     static constexpr float kWholeSoldierRemovalDelay = 1.0f;
-    // Set by the game: true where a fallen soldier's whole object must go soon (a match that respawns).
-    static inline std::function<bool(World&)> wholeSoldierRemoval;
+    // Set by the game before stop(): the fallen soldier's whole object must go soon (a match that respawns).
+    bool removeWholeSoldier = false;
 
     AIState state() const { return state_; }
     bool isStopped() const { return state_ == AIState::Stopped; }

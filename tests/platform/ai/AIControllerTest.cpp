@@ -139,16 +139,14 @@ TEST_F(Controller, StopSendsOnAIDeathOnceAndRemovesTheBodyAfterItsDelay) {
 
 TEST_F(Controller, WhereTheGameSaysSoTheWholeSoldierGoesOneSecondAfterItStops) {
     bake();
-    auto kept = AIController::wholeSoldierRemoval;
-    AIController::wholeSoldierRemoval = [](World&) { return true; };
     Soldier s = soldier({0, 0, 0});
+    s.controller->removeWholeSoldier = true;
     Ref<GameObject> root = s.object;
     s.controller->stop();
     t.seconds(0.95);
     EXPECT_TRUE(root);
     t.seconds(0.1);
     EXPECT_FALSE(root);
-    AIController::wholeSoldierRemoval = kept;
 }
 
 }  // namespace
