@@ -67,6 +67,34 @@ void Firearm::fire() {
 
 float Firearm::DrawKick() { return world().random().range(-0.05f, -0.01f); }
 
+void Firearm::Shoot(float kick) {
+    Vec3 p = transform().localPosition();
+    p.z += kick;
+    transform().setLocalPosition(p);
+    if (shotStyle.flashBeforeRecoil) MuzzleFlash();
+    if (auto* cam = cameracontroller.get()) cam->dorecoil(recoil);
+    if (!shotStyle.flashBeforeRecoil) MuzzleFlash();
+    if (auto* shots = weaponfirer.get()) {
+        shots->currentmuzzle = muzzle;
+        if (shotStyle.oneProjectileAtATime)
+            for (int i = 0; i < projectilecount; ++i) shots->firebullet();
+        else
+            shots->fire();
+    }
+    if (auto* source = fireAudioSource.get()) {
+        source->clip = fireSound;
+        source->pitch = 0.9f + world().random().value() * shotStyle.pitchRange;
+        source->play();
+    }
+    if (auto* clips = myanimation.get(); clips && !fireAnim.empty()) {
+        if (auto* state = clips->state(fireAnim)) state->speed = fireAnimSpeed;
+        clips->play(fireAnim);
+    }
+    currentammo -= 1;
+    EjectShell();
+    if (currentammo <= 0) reload();
+}
+
 void Firearm::reload() {
     if (AnyClipPlaying() || !canreload || isreloading) return;
     StartReload();

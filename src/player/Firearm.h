@@ -99,13 +99,24 @@ protected:
 
     // ---- Steps of the kinds ---------------------------------------------------------------------
     virtual void DrawStep() = 0;
-    // The variant's own shot, after the gates of fire(); `kick` moves the weapon back.
-    virtual void Shoot(float kick) = 0;
+    // The shot, after the gates of fire(); `kick` moves the weapon back. The two ray kinds share it
+    // (their differences are in shotStyle); a variant with a shot of its own overrides it.
+    virtual void Shoot(float kick);
     // The variant's own reload, after the gates of reload().
     virtual void StartReload() = 0;
     virtual float DrawKick();
     virtual void ShotRefusedByClip() {}
     virtual void ShotAttempted() {}
+
+    // How a kind's shot differs: the muzzle flash before the recoil request, the projectiles fired
+    // one by one with firebullet() rather than all at once with fire(), and how far above 0.9 the
+    // pitch of the shot sound may go.
+    struct ShotStyle {
+        bool flashBeforeRecoil = false;
+        bool oneProjectileAtATime = false;
+        float pitchRange = 0.1f;
+    };
+    ShotStyle shotStyle;
 
     // ---- Shared pieces --------------------------------------------------------------------------
     void TakeParts();              // creation: the shot resolution, player, clip player and camera

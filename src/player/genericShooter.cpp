@@ -5,7 +5,6 @@
 
 #include "levelplay/UIManagerScript.h"
 #include "platform/core/World.h"
-#include "player/camerarotate.h"
 #include "player/playercontroller.h"
 #include "player/raycastfire.h"
 #include "player/weaponselector.h"
@@ -94,30 +93,6 @@ void genericShooter::Pose(float d) {
 void genericShooter::SetScope(bool show) {
     if (GameObject* o = scopeCamera.get()) o->setActive(show);
     if (GameObject* o = scope.get()) o->setActive(show);
-}
-
-void genericShooter::Shoot(float kick) {
-    Vec3 p = transform().localPosition();
-    p.z += kick;
-    transform().setLocalPosition(p);
-    if (auto* cam = cameracontroller.get()) cam->dorecoil(recoil);
-    MuzzleFlash();
-    if (auto* shots = weaponfirer.get()) {
-        shots->currentmuzzle = muzzle;
-        shots->fire();
-    }
-    if (auto* source = fireAudioSource.get()) {
-        source->clip = fireSound;
-        source->pitch = 0.9f + world().random().value() * 0.1f;
-        source->play();
-    }
-    if (auto* clips = myanimation.get(); clips && !fireAnim.empty()) {
-        if (auto* state = clips->state(fireAnim)) state->speed = fireAnimSpeed;
-        clips->play(fireAnim);
-    }
-    currentammo -= 1;
-    EjectShell();
-    if (currentammo <= 0) reload();
 }
 
 void genericShooter::StartReload() {

@@ -25,7 +25,6 @@ private:
     void onUpdate() override;
 
     void DrawStep() override;
-    void Shoot(float kick) override;
     void StartReload() override;
 
     void Pose(float d);

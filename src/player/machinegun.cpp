@@ -2,7 +2,6 @@
 #include "player/machinegun.h"
 
 #include "platform/core/World.h"
-#include "player/camerarotate.h"
 #include "player/playercontroller.h"
 #include "player/raycastfire.h"
 #include "player/weaponselector.h"
@@ -115,30 +114,6 @@ void machinegun::ShotAttempted() { ShowCartridge(nextCartridge, false); }
 // ---- Shot and reload -----------------------------------------------------------------------------
 
 float machinegun::DrawKick() { return world().random().range(-0.05f, 0.05f); }
-
-void machinegun::Shoot(float kick) {
-    Vec3 p = transform().localPosition();
-    p.z += kick;
-    transform().setLocalPosition(p);
-    MuzzleFlash();
-    if (auto* cam = cameracontroller.get()) cam->dorecoil(recoil);
-    if (auto* shots = weaponfirer.get()) {
-        shots->currentmuzzle = muzzle;
-        for (int i = 0; i < projectilecount; ++i) shots->firebullet();
-    }
-    if (auto* source = fireAudioSource.get()) {
-        source->clip = fireSound;
-        source->pitch = 0.9f + world().random().value() * 0.2f;
-        source->play();
-    }
-    if (auto* clips = myanimation.get(); clips && !fireAnim.empty()) {
-        if (auto* state = clips->state(fireAnim)) state->speed = fireAnimSpeed;
-        clips->play(fireAnim);
-    }
-    currentammo -= 1;
-    EjectShell();
-    if (currentammo <= 0) reload();
-}
 
 void machinegun::StartReload() {
     const bool shortReload = (currentammo >= 1 && currentammo <= 6) || ammo < 6;

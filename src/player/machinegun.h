@@ -16,7 +16,10 @@ public:
     Object bullet1, bullet2, bullet3, bullet4, bullet5, bullet6, bullet7, bullet8;  // the cartridges
     float smoothdamping = 2.0f;  // no use
 
-    machinegun() { recoil = 5.0f; }
+    machinegun() {
+        recoil = 5.0f;
+        shotStyle = {.flashBeforeRecoil = true, .oneProjectileAtATime = true, .pitchRange = 0.2f};
+    }
     bool takesAmmoRefill() const override { return true; }
 
 private:
@@ -25,7 +28,6 @@ private:
     void onUpdate() override;
 
     void DrawStep() override;
-    void Shoot(float kick) override;
     void StartReload() override;
     float DrawKick() override;
     void ShotRefusedByClip() override;
