@@ -16,11 +16,6 @@ namespace menus {
 
 using platform::GameObject;
 
-MissionCompleteHandlerScript::MissionCompleteHandlerScript() {
-    // The entry animation's last moment calls it.
-    answer("StartAddingStuff", &MissionCompleteHandlerScript::StartAddingStuff);
-}
-
 void MissionCompleteHandlerScript::onAwake() { shs = world().findObjectOfType<audio::SoundHandlerScript>(); }
 
 int MissionCompleteHandlerScript::levelNumber() const {
@@ -33,17 +28,14 @@ int MissionCompleteHandlerScript::levelNumber() const {
 void MissionCompleteHandlerScript::onEnable() {
     // 1. A fresh opening, at normal speed, with the entry animation.
     canShowWeaponPanel = false;
-    countingStarted = false;
+    Reopened();
     world().time().setTimeScale(1.0f);
     mmData = world().findObjectOfType<progress::MMStatsHolder>();
     platform::Animator* entry = getComponent<platform::Animator>();
     if (entry) entry->setEnabled(true);
 
     // 2. The level's tallies.
-    levelplay::GameManagerScript* gm = levelplay::GameManagerScript::Instance.get();
-    tKIlls = gm ? gm->totalKilledEnemies : 0;
-    tHeadshot = gm ? gm->totalHeadshot : 0;
-    const bool survival = gm && gm->isLastManStanding;
+    TakeTallies();
 
     // 3. Lifetime statistics.
     platform::PreferenceStore& store = platform::prefs();
@@ -59,8 +51,7 @@ void MissionCompleteHandlerScript::onEnable() {
     if (mode == 0 && store.getInt("playerRank") < level) store.setInt("playerRank", level);
 
     // 5. Coins and stars.
-    RewardedAmount = survival ? killMultiplierSurvival * tKIlls + headshotMultiplierSurvival * tHeadshot
-                              : killMultiplier * tKIlls + headshotMultiplier * tHeadshot;
+    ComputeRewardedAmount();
     int earned = 1;
     if (level == 0 || tHeadshot >= 3) earned += 1;
     if (const platform::Image* bar = healthBar.get(); bar && bar->fillAmount() >= 0.4f) earned += 1;
@@ -73,8 +64,7 @@ void MissionCompleteHandlerScript::onEnable() {
         d->TriggerWinLoss(0);
     }
 
-    // A screen with no entry animation counts at once.
-    if (!entry || !entry->controller()) StartAddingStuff();
+    CountAtOnceWithoutEntryAnimation();
 }
 
 void MissionCompleteHandlerScript::AdvanceLadder(int mode, int map, int level) {
@@ -143,16 +133,9 @@ void MissionCompleteHandlerScript::SetWeaponPanel(int index) {
 
 // ---- The counting sequence -----------------------------------------------------------------------
 
-void MissionCompleteHandlerScript::StartAddingStuff() {
-    // Counted once per opening: a second start would pay the coins twice.
-    if (countingStarted) return;
-    countingStarted = true;
+platform::Routine MissionCompleteHandlerScript::AddingStuff() {
     starsDone = false;
     coinsPaid = false;
-    startRoutine(AddingStuff());
-}
-
-platform::Routine MissionCompleteHandlerScript::AddingStuff() {
     co_await CountTally(totalKillTM, tKIlls, shs);
     // The stars and the headshots-then-coins run side by side.
     startRoutine(ShowStars());

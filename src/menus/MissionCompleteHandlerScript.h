@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "menus/MissionResultScreen.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/Text.h"
 
 namespace audio {
 class SoundHandlerScript;
@@ -21,26 +21,10 @@ class MMStatsHolder;
 
 namespace menus {
 
-class MissionCompleteHandlerScript : public platform::Behaviour {
+class MissionCompleteHandlerScript : public MissionResultScreen {
 public:
-    using ObjectRef = platform::Ref<platform::GameObject>;
+    MissionCompleteHandlerScript() : MissionResultScreen(100, 200) {}
 
-    MissionCompleteHandlerScript();
-
-    platform::Ref<platform::RichText> headshotTM;
-    platform::Ref<platform::RichText> totalKillTM;
-    platform::Ref<platform::RichText> achievedCoinsTM;
-    int killMultiplier = 400;
-    int headshotMultiplier = 600;
-    int killMultiplierSurvival = 100;
-    int headshotMultiplierSurvival = 200;
-    int RewardedAmount = 0;
-
-private:
-    int tKIlls = 0;
-    int tHeadshot = 0;
-
-public:
     std::vector<ObjectRef> stars;  // the three star pictures, shown in order
     int obtainedStars = 0;
 
@@ -61,9 +45,6 @@ private:
     bool canShowWeaponPanel = false;
 
 public:
-    // Starts the counting sequence; the end of the screen's entry animation calls it (a screen
-    // without an animator starts it as soon as it opens). It runs once per opening of the screen.
-    void StartAddingStuff();
     // Puts weapon `index` on the weapon panel, which then appears after the stars. Call it after the
     // screen opened: opening clears the request.
     void SetWeaponPanel(int index);
@@ -77,13 +58,12 @@ private:
 
     void AdvanceLadder(int mode, int map, int level);
     void SurvivalSettlement(int level);
-    platform::Routine AddingStuff();
+    platform::Routine AddingStuff() override;
     platform::Routine ShowStars();
     platform::Routine CountHeadshotsThenPay();
     void FinishWhenDone();
     int levelNumber() const;
 
-    bool countingStarted = false;
     bool starsDone = false;
     bool coinsPaid = false;
 };

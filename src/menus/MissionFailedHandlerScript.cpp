@@ -7,7 +7,6 @@
 #include "audio/SoundHandlerScript.h"
 #include "levelplay/GameManagerScript.h"
 #include "menus/MissionResultSteps.h"
-#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "progress/MMStatsHolder.h"
@@ -16,17 +15,12 @@ namespace menus {
 
 using platform::GameObject;
 
-MissionFailedHandlerScript::MissionFailedHandlerScript() {
-    // The entry animation's last moment calls it.
-    answer("StartAddingStuff", &MissionFailedHandlerScript::StartAddingStuff);
-}
-
 void MissionFailedHandlerScript::onAwake() { shs = world().findObjectOfType<audio::SoundHandlerScript>(); }
 
 // ---- The settlement ------------------------------------------------------------------------------
 
 void MissionFailedHandlerScript::onEnable() {
-    countingStarted = false;
+    Reopened();
     // 1. The ambience falls silent.
     if (auto* ambience = world().findObjectOfType<audio::AmbianceSoundPlayer>())
         if (auto* source = ambience->getComponent<platform::AudioSource>()) source->setEnabled(false);
@@ -38,12 +32,8 @@ void MissionFailedHandlerScript::onEnable() {
     // 3. Tallies, coins and stars; statistics, rank and ladders stay as they are.
     mmData = world().findObjectOfType<progress::MMStatsHolder>();
     progress::MMStatsHolder* holder = mmData.get();
-    levelplay::GameManagerScript* gm = levelplay::GameManagerScript::Instance.get();
-    tKIlls = gm ? gm->totalKilledEnemies : 0;
-    tHeadshot = gm ? gm->totalHeadshot : 0;
-    const bool survival = gm && gm->isLastManStanding;
-    RewardedAmount = survival ? killMultiplierSurvival * tKIlls + headshotMultiplierSurvival * tHeadshot
-                              : killMultiplier * tKIlls + headshotMultiplier * tHeadshot;
+    TakeTallies();
+    ComputeRewardedAmount();
     const int level = holder ? holder->selectedLevelID : -1;
     int earned = 1;
     if (level == 0 || tHeadshot >= 5) earned += 1;
@@ -53,21 +43,14 @@ void MissionFailedHandlerScript::onEnable() {
     if (audio::SoundHandlerScript* d = shs.get()) d->TriggerWinLoss(1);
 
     // 5. A failed survival level still keeps a better place, beaten before or not.
-    if (holder && holder->selectedMode == 4 && gm) RecordSurvivalPlace(level, *gm);
+    if (const levelplay::GameManagerScript* gm = levelplay::GameManagerScript::Instance.get();
+        holder && holder->selectedMode == 4 && gm)
+        RecordSurvivalPlace(level, *gm);
 
-    // A screen with no entry animation counts at once.
-    const platform::Animator* entry = getComponent<platform::Animator>();
-    if (!entry || !entry->controller()) StartAddingStuff();
+    CountAtOnceWithoutEntryAnimation();
 }
 
 // ---- The counting sequence -----------------------------------------------------------------------
-
-void MissionFailedHandlerScript::StartAddingStuff() {
-    // Counted once per opening: a second start would pay the coins twice.
-    if (countingStarted) return;
-    countingStarted = true;
-    startRoutine(AddingStuff());
-}
 
 platform::Routine MissionFailedHandlerScript::AddingStuff() {
     co_await CountTally(totalKillTM, tKIlls, shs);

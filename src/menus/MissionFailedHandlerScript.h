@@ -5,8 +5,7 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/ui/Text.h"
+#include "menus/MissionResultScreen.h"
 
 namespace audio {
 class SoundHandlerScript;
@@ -17,26 +16,10 @@ class MMStatsHolder;
 
 namespace menus {
 
-class MissionFailedHandlerScript : public platform::Behaviour {
+class MissionFailedHandlerScript : public MissionResultScreen {
 public:
-    using ObjectRef = platform::Ref<platform::GameObject>;
+    MissionFailedHandlerScript() : MissionResultScreen(50, 100) {}
 
-    MissionFailedHandlerScript();
-
-    platform::Ref<platform::RichText> headshotTM;
-    platform::Ref<platform::RichText> totalKillTM;
-    platform::Ref<platform::RichText> achievedCoinsTM;
-    int killMultiplier = 400;
-    int headshotMultiplier = 600;
-    int killMultiplierSurvival = 50;
-    int headshotMultiplierSurvival = 100;
-    int RewardedAmount = 0;
-
-private:
-    int tKIlls = 0;
-    int tHeadshot = 0;
-
-public:
     int obtainedStars = 0;
 
 private:
@@ -48,18 +31,12 @@ public:
     ObjectRef survivalMessage;        // shown at the end in survival
     std::vector<ObjectRef> adsPanel;  // shown as soon as the screen opens
 
-    // Starts the counting sequence; the end of the screen's entry animation calls it (a screen
-    // without an animator starts it as soon as it opens). It runs once per opening of the screen.
-    void StartAddingStuff();
-
 private:
     void onAwake() override;
     void onEnable() override;
 
-    platform::Routine AddingStuff();
+    platform::Routine AddingStuff() override;
     platform::Routine StarSounds();
-
-    bool countingStarted = false;
 };
 
 }  // namespace menus
