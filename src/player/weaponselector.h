@@ -90,8 +90,6 @@ private:
     platform::Routine Show(int n);
     platform::Routine Draw(int n);
     void StartDraw(int n);
-    void StartClimbSequence(bool hide);
-    void StopClimbSequence();
 
     void ReadOuts();
     void Wheel();

@@ -325,18 +325,13 @@ void World::registerTemplate(std::string name, TemplateBuilder builder) {
 bool World::hasTemplate(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
 
 GameObject* World::instantiate(std::string_view name, Vec3 position, Quat rotation, Transform* parent) {
-    auto it = templates_.find(std::string(name));
-    if (it == templates_.end()) {
-        log_.error("instantiate: no template named '" + std::string(name) + "'");
-        return nullptr;
-    }
+    // One build for the copy and its placement, so that its hooks see it where it stands.
     BuildScope scope(*this);
-    GameObject& root = it->second(*this);
-    root.setName(std::string(name) + "(Clone)");
-    if (parent) root.transform().setParent(parent, false);
-    root.transform().setPosition(position);
-    root.transform().setRotation(rotation);
-    return &root;
+    GameObject* root = instantiate(name, parent);
+    if (!root) return nullptr;
+    root->transform().setPosition(position);
+    root->transform().setRotation(rotation);
+    return root;
 }
 
 GameObject* World::instantiate(std::string_view name, Transform* parent) {
