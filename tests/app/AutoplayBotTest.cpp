@@ -2,8 +2,6 @@
 // and the executable plays levels in a row through the Next button, one line per level.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <map>
 #include <unistd.h>
@@ -21,6 +19,7 @@
 #include "platform/testing/TestWorld.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/SceneCatalog.h"
+#include "testing/RunExecutable.h"
 
 namespace {
 
@@ -58,16 +57,10 @@ TEST(AutoplayBotTest, WinsTheFirstSoloLevelOverMostSeeds) {
 
 TEST(AutoplayBotTest, TheExecutablePlaysLevelsInARowThroughNext) {
     platform::testing::TempFolder folder;
-    const std::string command = "'" BREACHPOINT_EXE "' --headless --autoplay --levels 2 --quiet --save-file '" +
-                                folder.file("progress.db") + "' 2>&1";
-    FILE* p = popen(command.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    const int status = pclose(p);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    const app::testing::ExecutableRun run = app::testing::runExecutable(
+        "--headless --autoplay --levels 2 --quiet --save-file '" + folder.file("progress.db") + "'");
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
     const auto first = out.find("mode 0, map 0, level 0: won, kills ");
     const auto second = out.find("mode 0, map 0, level 1: ");
     EXPECT_NE(first, std::string::npos) << out;
@@ -75,11 +68,9 @@ TEST(AutoplayBotTest, TheExecutablePlaysLevelsInARowThroughNext) {
     EXPECT_LT(first, second) << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
 
-    FILE* q = popen("'" BREACHPOINT_EXE "' --autoplay --levels 2 2>&1", "r");
-    std::string said;
-    for (size_t n; (n = fread(buf, 1, sizeof buf, q)) > 0;) said.append(buf, n);
-    EXPECT_EQ(WEXITSTATUS(pclose(q)), 2);
-    EXPECT_NE(said.find("give --headless too"), std::string::npos) << said;
+    const app::testing::ExecutableRun windowed = app::testing::runExecutable("--autoplay --levels 2");
+    EXPECT_EQ(windowed.status, 2);
+    EXPECT_NE(windowed.out.find("give --headless too"), std::string::npos) << windowed.out;
 }
 
 TEST(AutoplayBotTest, ItsFlagsRefuseWhatTheyCannotDo) {

@@ -4,10 +4,7 @@
 // malformed and unknown commands and ending cleanly with its input.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "app/Driver.h"
@@ -15,6 +12,7 @@
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
 #include "scenes/SceneCatalog.h"
+#include "testing/RunExecutable.h"
 
 namespace {
 
@@ -233,22 +231,16 @@ TEST_F(DriverTest, AnswersBadCommandsWithWhatIsWrong) {
 
 TEST(DriverRunTest, TheExecutableAnswersEachLineAndEndsWithItsInput) {
     platform::testing::TempFolder folder;
-    const std::string command = "'" BREACHPOINT_EXE "' --headless --drive --quiet --save-file '" +
-                                folder.file("progress.db") + "' 2>/dev/null <<'EOF'\n"
-                                "{\"cmd\":\"advance\",\"frames\":3}\n"
-                                "this is not json\n"
-                                "\n"
-                                "{\"cmd\":\"jump\"}\n"
-                                "{\"cmd\":\"time\"}\n"
-                                "EOF\n";
-    FILE* p = popen(command.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    const int status = pclose(p);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    const app::testing::ExecutableRun run = app::testing::runExecutable(
+        "--headless --drive --quiet --save-file '" + folder.file("progress.db") + "'",
+        "", app::testing::StandardError::Dropped,
+        "{\"cmd\":\"advance\",\"frames\":3}\n"
+        "this is not json\n"
+        "\n"
+        "{\"cmd\":\"jump\"}\n"
+        "{\"cmd\":\"time\"}\n");
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
     const std::string expected =
         "{\"cmd\":\"advance\",\"ok\":true,\"frames\":3,\"time\":0.05}\n"
         "{\"ok\":false,\"error\":\"not JSON: unexpected text at offset 0\"}\n"
@@ -256,12 +248,9 @@ TEST(DriverRunTest, TheExecutableAnswersEachLineAndEndsWithItsInput) {
     EXPECT_EQ(out.substr(0, expected.size()), expected) << out;
     EXPECT_NE(out.find("{\"cmd\":\"time\",\"ok\":true,\"time\":0.05,\"timeScale\":1,\"frame\":3"), std::string::npos) << out;
 
-    const std::string windowed = "'" BREACHPOINT_EXE "' --drive 2>&1 </dev/null";
-    FILE* q = popen(windowed.c_str(), "r");
-    std::string said;
-    for (size_t n; (n = fread(buf, 1, sizeof buf, q)) > 0;) said.append(buf, n);
-    EXPECT_EQ(WEXITSTATUS(pclose(q)), 2);
-    EXPECT_NE(said.find("--drive runs headless"), std::string::npos) << said;
+    const app::testing::ExecutableRun windowed = app::testing::runExecutable("--drive");
+    EXPECT_EQ(windowed.status, 2);
+    EXPECT_NE(windowed.out.find("--drive runs headless"), std::string::npos) << windowed.out;
 }
 
 }  // namespace

@@ -3,9 +3,6 @@
 // display, a screenshot of the demo scene written by the game itself.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <set>
 #include <string>
 #include <tuple>
@@ -13,27 +10,13 @@
 #include "../frontend/WindowTesting.h"
 #include "frontend/Screenshot.h"
 #include "platform/testing/TempFolder.h"
+#include "testing/RunExecutable.h"
 
+using app::testing::ExecutableRun;
+using app::testing::runExecutable;
 using platform::testing::TempFolder;
 
 namespace {
-
-struct GameRun {
-    int status = -1;
-    std::string out;  // standard output and standard error together
-};
-
-GameRun runGame(const std::string& args, const std::string& env = "") {
-    GameRun r;
-    std::string command = env + " '" BREACHPOINT_EXE "' " + args + " 2>&1";
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 // No display of any kind, and SDL left to choose its driver.
 const std::string kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy";
@@ -43,27 +26,27 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 TEST(MainTest, WithoutADisplayTheGameSaysSoAndRunsHeadlessUnlessAWindowWasAskedFor) {
     TempFolder folder;
     const std::string save = " --save-file '" + folder.file("progress.db") + "'";
-    GameRun plain = runGame("--frames 5" + save, kNoDisplay);
+    ExecutableRun plain = runExecutable("--frames 5" + save, kNoDisplay);
     EXPECT_EQ(plain.status, 0) << plain.out;
     EXPECT_TRUE(has(plain.out, "running headless instead")) << plain.out;
     EXPECT_TRUE(has(plain.out, "scene EngineDemo, 5 frames")) << plain.out;
 
     for (const char* windowOnly : {"--screenshot shot.png", "--windowed 800x600", "--fullscreen", "--frame-stats"}) {
-        GameRun r = runGame(std::string("--frames 5 ") + windowOnly + save, kNoDisplay);
+        ExecutableRun r = runExecutable(std::string("--frames 5 ") + windowOnly + save, kNoDisplay);
         EXPECT_EQ(r.status, 1) << windowOnly << ": " << r.out;
         EXPECT_TRUE(has(r.out, "no display")) << r.out;
         EXPECT_FALSE(has(r.out, "frames, ")) << windowOnly << " ran the game anyway: " << r.out;
     }
-    GameRun both = runGame("--headless --screenshot shot.png" + save, kNoDisplay);
+    ExecutableRun both = runExecutable("--headless --screenshot shot.png" + save, kNoDisplay);
     EXPECT_EQ(both.status, 2);
     EXPECT_TRUE(has(both.out, "leave out --headless")) << both.out;
-    GameRun zero = runGame("--frames 0" + save, kNoDisplay);
+    ExecutableRun zero = runExecutable("--frames 0" + save, kNoDisplay);
     EXPECT_EQ(zero.status, 2);
     EXPECT_TRUE(has(zero.out, "--headless")) << zero.out;
 }
 
 TEST(MainTest, TheHelpListsTheWindowFlags) {
-    GameRun r = runGame("--help");
+    ExecutableRun r = runExecutable("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* flag : {"--headless", "--windowed WxH", "--fullscreen", "--screenshot PATH", "--screenshot-frame",
                              "--frames N", "F3"})
@@ -74,8 +57,8 @@ TEST(MainWindowTest, TheGameWritesAScreenshotOfTheFrameAskedFor) {
     WINDOW_TEST_START();
     TempFolder folder;
     const std::string shot = folder.file("shot.png");
-    GameRun r = runGame("--scene EngineDemo --frames 30 --screenshot '" + shot + "' --save-file '" +
-                        folder.file("progress.db") + "'");
+    ExecutableRun r = runExecutable("--scene EngineDemo --frames 30 --screenshot '" + shot + "' --save-file '" +
+                              folder.file("progress.db") + "'");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(has(r.out, "window: scene EngineDemo, 30 frames")) << r.out;
     frontend::Image img;
@@ -97,8 +80,8 @@ TEST(MainWindowTest, TheFirstLevelIsSeenFromThePlayersEyesWithItsHudAndCountdown
     WINDOW_TEST_START();
     TempFolder folder;
     const std::string shot = folder.file("level.png");
-    GameRun r = runGame("--mode 0 --map 0 --level 0 --frames 150 --seed 2 --screenshot '" + shot +
-                        "' --save-file '" + folder.file("progress.db") + "'");
+    ExecutableRun r = runExecutable("--mode 0 --map 0 --level 0 --frames 150 --seed 2 --screenshot '" + shot +
+                              "' --save-file '" + folder.file("progress.db") + "'");
     ASSERT_EQ(r.status, 0) << r.out;
     frontend::Image img;
     std::string error;

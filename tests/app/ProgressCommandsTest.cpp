@@ -2,15 +2,13 @@
 #include "app/ProgressCommands.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 
 #include "app/Options.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
+#include "testing/RunExecutable.h"
 
 namespace app {
 namespace {
@@ -20,22 +18,9 @@ using platform::PrefMap;
 using platform::testing::TempFolder;
 using platform::testing::TestWorld;
 
-struct GameRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs the game with `args` (and `env` before it), standard error dropped.
-GameRun runGame(const std::string& args, const std::string& env = "") {
-    GameRun r;
-    std::string command = env + " '" BREACHPOINT_EXE "' " + args + " 2>/dev/null";
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+// Runs the game with `args`, standard error dropped.
+app::testing::ExecutableRun runGame(const std::string& args, const std::string& env = "") {
+    return app::testing::runExecutable(args, env, app::testing::StandardError::Dropped);
 }
 
 PrefMap savedValues(const std::string& path) {
@@ -62,7 +47,7 @@ protected:
 };
 
 TEST_F(ProgressFlags, PrintProgressListsEveryKeyWithItsTypeSortedByKey) {
-    GameRun r = runGame("--print-progress " + saveFile);
+    app::testing::ExecutableRun r = runGame("--print-progress " + saveFile);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
               "Env_1\tstring\t123\n"
@@ -73,13 +58,13 @@ TEST_F(ProgressFlags, PrintProgressListsEveryKeyWithItsTypeSortedByKey) {
 
 TEST_F(ProgressFlags, ResetProgressNeedsYes) {
     const PrefMap before = savedValues(path);
-    GameRun dry = runGame("--reset-progress " + saveFile);
+    app::testing::ExecutableRun dry = runGame("--reset-progress " + saveFile);
     EXPECT_NE(dry.status, 0);
     EXPECT_NE(dry.out.find("would delete all 4 saved values"), std::string::npos) << dry.out;
     EXPECT_NE(dry.out.find("--yes"), std::string::npos) << dry.out;
     EXPECT_EQ(savedValues(path), before);
 
-    GameRun done = runGame("--reset-progress --yes " + saveFile);
+    app::testing::ExecutableRun done = runGame("--reset-progress --yes " + saveFile);
     EXPECT_EQ(done.status, 0);
     EXPECT_NE(done.out.find("Deleted 4 saved values"), std::string::npos) << done.out;
     EXPECT_TRUE(savedValues(path).empty());

@@ -6,9 +6,6 @@
 #include "opponents/HealthScript.h"
 #include "platform/navigation/NavMeshAgent.h"
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,6 +25,7 @@
 #include "scenes/LevelBoot.h"
 #include "scenes/Map1Level.h"
 #include "scenes/SceneCatalog.h"
+#include "testing/RunExecutable.h"
 #include "scenes/StandInEnemies.h"
 
 namespace {
@@ -180,26 +178,17 @@ TEST_F(Map1LevelTest, DirectStartsOutsideTheBuiltMapsSayWhatExists) {
 
 TEST(Map1LevelRunTest, TheExecutablePlaysTheLevelFromItsFlagsAndSaysHowItStands) {
     platform::testing::TempFolder folder;
-    const std::string command = "'" BREACHPOINT_EXE "' --mode 0 --map 0 --level 0 --frames 300 --headless --save-file '" +
-                                folder.file("progress.db") + "' 2>&1";
-    FILE* p = popen(command.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    const int status = pclose(p);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    const app::testing::ExecutableRun run = app::testing::runExecutable(
+        "--mode 0 --map 0 --level 0 --frames 300 --headless --save-file '" + folder.file("progress.db") + "'");
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
     EXPECT_NE(out.find("scene Map1Environment, 300 frames, 5.000 s simulated"), std::string::npos) << out;
     EXPECT_NE(out.find(", kills 0/"), std::string::npos) << out;
     EXPECT_NE(out.find(", level playing"), std::string::npos) << out;
 
-    const std::string bad = "'" BREACHPOINT_EXE "' --mode 0 --map 2 --headless 2>&1";
-    FILE* q = popen(bad.c_str(), "r");
-    std::string said;
-    for (size_t n; (n = fread(buf, 1, sizeof buf, q)) > 0;) said.append(buf, n);
-    EXPECT_EQ(WEXITSTATUS(pclose(q)), 2);
-    EXPECT_NE(said.find("map 2 has no level yet"), std::string::npos) << said;
+    const app::testing::ExecutableRun bad = app::testing::runExecutable("--mode 0 --map 2 --headless");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("map 2 has no level yet"), std::string::npos) << bad.out;
 }
 
 }  // namespace
