@@ -210,6 +210,34 @@ void Firearm::MirrorMagazine() {
     if (auto* carrier = inventory.get()) carrier->currentammo = currentammo;
 }
 
+void Firearm::Pose(float d) {
+    const bool running = playercontrol && playercontrol->running;
+    if (retract) {
+        canaim = canfire = false;
+        MoveToward(retractPos, RetractStep(d));
+        NormalFields();
+    } else if (running) {
+        canfire = false;
+        MoveToward(runposition, d);
+        wantedrotation = Vec3(runXrotation, runYrotation, 0.0f);
+        NormalFields();
+    } else {
+        canfire = true;
+        wantedrotation = Vec3(0.0f);
+        const bool aiming = AimHeld() && canaim;
+        if (aiming) {
+            inaccuracy = spreadAim;
+            MoveToward(aimposition, d);
+            AimFields();
+        } else {
+            inaccuracy = spreadNormal;
+            MoveToward(normalposition, d);
+            NormalFields();
+        }
+        SightStep(aiming);
+    }
+}
+
 void Firearm::MoveToward(const Vec3& target, float step) {
     transform().setLocalPosition(platform::math::moveTowards(transform().localPosition(), target, step));
 }

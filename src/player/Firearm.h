@@ -107,6 +107,10 @@ protected:
     virtual float DrawKick();
     virtual void ShotRefusedByClip() {}
     virtual void ShotAttempted() {}
+    // How far the weapon moves toward its put-away place this frame, with `d` the frame's pose step.
+    virtual float RetractStep(float d) { return 2.0f * d; }
+    // The kind's own part of the standing pose, aiming or at the hip.
+    virtual void SightStep(bool aiming) {}
 
     // How a kind's shot differs: the muzzle flash before the recoil request, the projectiles fired
     // one by one with firebullet() rather than all at once with fire(), and how far above 0.9 the
@@ -140,6 +144,8 @@ protected:
     // fields, the magazine model, then the grenade and melee requests (`meleeAsked` is the kind's own
     // read of "Melee"). Returns the frame's pose step.
     float FrameStart(bool meleeAsked);
+    // The pose: put away, running or standing (aiming or at the hip), with its spread and fields of view.
+    void Pose(float d);
     void MoveToward(const Vec3& target, float step);
     void NormalFields();
     void AimFields();

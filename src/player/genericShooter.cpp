@@ -60,34 +60,12 @@ void genericShooter::onUpdate() {
     Trigger(autoFire);
 }
 
-void genericShooter::Pose(float d) {
-    const bool running = playercontrol && playercontrol->running;
-    if (retract) {
-        canaim = canfire = false;
-        MoveToward(retractPos, 2.0f * d);
-        NormalFields();
-    } else if (running) {
-        canfire = false;
-        MoveToward(runposition, d);
-        wantedrotation = Vec3(runXrotation, runYrotation, 0.0f);
-        NormalFields();
-    } else {
-        canfire = true;
-        wantedrotation = Vec3(0.0f);
-        if (AimHeld() && canaim) {
-            inaccuracy = spreadAim;
-            MoveToward(aimposition, d);
-            recoil = 1.0f;
-            AimFields();
-            if (scopeCamera) SetScope(true);
-        } else {
-            inaccuracy = spreadNormal;
-            MoveToward(normalposition, d);
-            recoil = 5.0f;
-            NormalFields();
-            SetScope(false);
-        }
-    }
+void genericShooter::SightStep(bool aiming) {
+    recoil = aiming ? 1.0f : 5.0f;
+    if (!aiming)
+        SetScope(false);
+    else if (scopeCamera)
+        SetScope(true);
 }
 
 void genericShooter::SetScope(bool show) {

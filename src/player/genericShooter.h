@@ -27,7 +27,7 @@ private:
     void DrawStep() override;
     void StartReload() override;
 
-    void Pose(float d);
+    void SightStep(bool aiming) override;
     void SetScope(bool show);
     platform::Routine ReloadSequence(float t);
     platform::Routine MagazineSequence(float s);

@@ -54,31 +54,7 @@ void machinegun::onUpdate() {
     Trigger(autoFire);
 }
 
-void machinegun::Pose(float d) {
-    const bool running = playercontrol && playercontrol->running;
-    if (retract) {
-        canaim = canfire = false;
-        MoveToward(retractPos, 5.0f * time().deltaTime());
-        NormalFields();
-    } else if (running) {
-        canfire = false;
-        MoveToward(runposition, d);
-        wantedrotation = Vec3(runXrotation, runYrotation, 0.0f);
-        NormalFields();
-    } else {
-        canfire = true;
-        wantedrotation = Vec3(0.0f);
-        if (AimHeld() && canaim) {
-            inaccuracy = spreadAim;
-            MoveToward(aimposition, d);
-            AimFields();
-        } else {
-            inaccuracy = spreadNormal;
-            MoveToward(normalposition, d);
-            NormalFields();
-        }
-    }
-}
+float machinegun::RetractStep(float) { return 5.0f * time().deltaTime(); }
 
 // ---- The cartridge belt --------------------------------------------------------------------------
 

@@ -33,7 +33,7 @@ private:
     void ShotRefusedByClip() override;
     void ShotAttempted() override;
 
-    void Pose(float d);
+    float RetractStep(float d) override;
     void Cartridges();
     std::array<Object*, 8> Belt();
     void ShowCartridge(int n, bool show);  // n from 1 to 8
