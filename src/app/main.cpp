@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
     // The bot starts with solo level 0 of the first map unless told otherwise.
     if (options.autoplay && !options.mode) run.mode = 0;
     if (run.mode) {
-        run.scene = scenes::prepareDirectStart(world, *run.mode, run.map, run.level, error);
+        const int level = run.level.value_or(scenes::levelNumbers(*run.mode).first);
+        run.scene = scenes::prepareDirectStart(world, *run.mode, run.map, level, error);
         if (run.scene.empty()) {
             std::fprintf(stderr, "breachpoint: %s\n", error.c_str());
             return 2;
