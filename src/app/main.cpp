@@ -85,7 +85,12 @@ int main(int argc, char** argv) {
     // The saved progress is open before any scene reads it; a store that cannot be opened has said
     // so and keeps the progress of this run in memory.
     auto& store = world.service<platform::PreferenceStore>();
-    store.openFile(saveFile);
+    if (auto opened = store.openFile(saveFile); opened.refused) {
+        // A second copy of the game on one save would overwrite the first one's progress.
+        std::fprintf(stderr, "breachpoint: %s%s\n", opened.problem.c_str(),
+                     opened.inUse ? "; close it first (--print-progress only reads and may run alongside)" : "");
+        return 2;
+    }
     // Progression events go next to the save, one JSON object a line.
     if (auto slash = saveFile.find_last_of('/'); slash != std::string::npos)
         world.service<platform::Analytics>().setLogPath(saveFile.substr(0, slash + 1) + "analytics.jsonl");
