@@ -377,6 +377,37 @@ TEST_F(StoreFile, ATableOfTheRightNamesButAnyOtherLayoutIsMovedAsideAndSavingWor
     }
 }
 
+// ---- a read-only folder holding a log without its index -----------------------------------------
+
+TEST_F(StoreFile, AReadOnlyFolderWithALeftoverLogShowsTheLogsCommits) {
+    writeStore(path, {{"haveCoins", 100}});
+    // A process killed after its last commit leaves that commit in the log alone.
+    EXPECT_EQ(inChild([&]() -> std::string {
+                  World w;
+                  w.log().setEcho(false);
+                  PreferenceStore& s = w.service<PreferenceStore>();
+                  if (!s.openFile(path).persistent) return "not opened";
+                  s.setInt("haveCoins", 9200);
+                  s.flush();
+                  _exit(0);
+              }),
+              "");
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    fs::remove(path + "-shm");
+    fs::remove(path + ".lock");
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    for (const std::string& f : {path, path + "-wal"}) fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
+    const std::string report = inChild([&]() -> std::string {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return "skip";
+        const int coins = std::get<int>(savedValues(path).at("haveCoins"));
+        return coins == 9200 ? "" : "shown " + std::to_string(coins) + " coins, the file without its log";
+    });
+    if (report == "skip") GTEST_SKIP() << "cannot drop root rights here";
+    EXPECT_EQ(report, "");
+}
+
 // ---- another program holding the save ------------------------------------------------------------
 
 // In a child process: holds the save's write lock from when it says "held" until told to let go,
