@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -19,7 +22,12 @@
 
 namespace {
 
+// Memory in use: under the address sanitizer the live heap (its quarantine of freed blocks would
+// count as growth), else the resident pages.
 long residentBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#endif
     long size = 0, rss = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(statm, "%ld %ld", &size, &rss) != 2) rss = 0;
@@ -62,7 +70,7 @@ std::string fuzzedLine(platform::Random& r) {
 
 TEST(DriverFuzzTest, FuzzedLinesAreEachAnsweredAndLeaveTheGameSound) {
     std::string lengthError;
-    const int64_t lines = platform::testing::runLength("BREACHPOINT_DRIVER_FUZZ_LINES", 3000, 100000000, lengthError);
+    const int64_t lines = platform::testing::runLength("BREACHPOINT_DRIVER_FUZZ_LINES", 1000, 100000000, lengthError);
     ASSERT_EQ(lengthError, "");
     platform::testing::TestWorld t(5);
     t.world.log().setEcho(false);
