@@ -1,6 +1,8 @@
 // The automation driver's commands.
 #include "app/Driver.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
@@ -65,13 +67,46 @@ int needWhole(const Json& c, const char* key, const char* what, int fallback, bo
     return static_cast<int>(n);
 }
 
+// How far from the world's origin a point given to a command may lie, in metres; the maps are far
+// smaller, and nothing beyond this keeps its precision in a float.
+constexpr double kWorldExtent = 100000.0;
+
 Vec3 needPoint(const Json& c, const char* key) {
     const Json* v = c.get(key);
     if (!v || !v->isArray() || v->items().size() != 3 || !v->items()[0].isNumber() || !v->items()[1].isNumber() ||
         !v->items()[2].isNumber())
         throw Bad(std::string("\"") + key + "\" needs a point [x,y,z]");
-    return Vec3(static_cast<float>(v->items()[0].asNumber()), static_cast<float>(v->items()[1].asNumber()),
-                static_cast<float>(v->items()[2].asNumber()));
+    float xyz[3];
+    for (size_t i = 0; i < 3; ++i) {
+        const double n = v->items()[i].asNumber();
+        if (!(std::fabs(n) <= kWorldExtent))
+            throw Bad(std::string("\"") + key + "\" needs a point inside the world: each coordinate from -100000 to 100000");
+        xyz[i] = static_cast<float>(n);
+    }
+    return Vec3(xyz[0], xyz[1], xyz[2]);
+}
+
+// A number within [-limit, limit] (so that it stays finite as a float).
+float needBounded(const Json& c, const char* key, const char* what, double limit) {
+    const double n = needNumber(c, key, what);
+    if (!(std::fabs(n) <= limit))
+        throw Bad(std::string("\"") + key + "\" needs " + what + " from -" + Json(limit).dump() + " to " +
+                  Json(limit).dump());
+    return static_cast<float>(n);
+}
+
+// The buttons and axes the game reads; the driver sets no others.
+constexpr std::string_view kButtons[] = {"Fire1", "Aim", "Reload", "Jump", "Crouch",
+                                         "ThrowGrenade", "Melee", "Run1", "Inventory", "Pause"};
+constexpr std::string_view kAxes[] = {"Horizontal", "Vertical", "Mouse X", "Mouse Y"};
+
+template <size_t N>
+std::string knownName(const Json& c, const char* key, const char* what, const std::string_view (&names)[N]) {
+    const std::string name = needString(c, key, what);
+    if (std::find(std::begin(names), std::end(names), name) != std::end(names)) return name;
+    std::string list;
+    for (std::string_view n : names) list += std::string(list.empty() ? "" : ", ") + std::string(n);
+    throw Bad(std::string("\"") + key + "\" is one of: " + list);
 }
 
 platform::InputGroup groupOf(const Json& c) {
@@ -120,7 +155,11 @@ GameObject* resolve(platform::World& world, const std::string& address) {
     if (auto hash = address.rfind('#'); hash != std::string::npos && hash + 1 < address.size() &&
                                         address.find_first_not_of("0123456789", hash + 1) == std::string::npos) {
         const std::string path = address.substr(0, hash);
-        int k = std::atoi(address.c_str() + hash + 1);
+        int k = 0;
+        const char* digits = address.data() + hash + 1;
+        const char* end = address.data() + address.size();
+        if (auto [p, ec] = std::from_chars(digits, end, k); ec != std::errc() || p != end)
+            throw Bad("'" + address + "': the number after '#' is too large");
         GameObject* found = nullptr;
         world.forEachObject([&](GameObject& o) {
             if (found || o.isDestroyPending() || o.path() != path) return;
@@ -143,19 +182,36 @@ Driver::Driver(platform::World& world, double fps) : world_(world), frameTime_(1
 
 int Driver::run(std::FILE* in, std::FILE* out) {
     std::string line;
-    for (int c; (c = std::fgetc(in)) != EOF || !line.empty();) {
+    bool tooLong = false;  // the rest of the current line is skipped unread
+    auto answer = [&](const std::string& text) {
+        std::fputs(text.c_str(), out);
+        std::fputc('\n', out);
+        std::fflush(out);
+    };
+    for (int c; (c = std::getc(in)) != EOF || !line.empty() || tooLong;) {
         if (c != EOF && c != '\n') {
-            line += static_cast<char>(c);
+            if (tooLong) continue;
+            if (line.size() < kMaxLineBytes) {
+                line += static_cast<char>(c);
+                continue;
+            }
+            tooLong = true;
+            line.clear();
+            line.shrink_to_fit();
             continue;
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") != std::string::npos) {
-            const std::string answer = handle(line);
-            std::fputs(answer.c_str(), out);
-            std::fputc('\n', out);
-            std::fflush(out);
+        if (tooLong) {
+            answer(Json::object()
+                       .set("ok", false)
+                       .set("error", "the line is longer than " + std::to_string(kMaxLineBytes >> 20) +
+                                         " MB; a command is one short line")
+                       .dump());
+            tooLong = false;
+        } else {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.find_first_not_of(" \t") != std::string::npos) answer(handle(line));
+            line.clear();
         }
-        line.clear();
         if (c == EOF) break;
     }
     return 0;
@@ -163,8 +219,13 @@ int Driver::run(std::FILE* in, std::FILE* out) {
 
 std::string Driver::handle(std::string_view line) {
     std::string error;
-    std::optional<Json> command = Json::parse(line, error);
     Json answer;
+    if (std::optional<size_t> bad = firstInvalidUtf8(line)) {
+        // The line is not echoed: the answer stays valid UTF-8.
+        answer = Json::object().set("ok", false).set("error", "not UTF-8: a bad byte at offset " + std::to_string(*bad));
+        return answer.dump();
+    }
+    std::optional<Json> command = Json::parse(line, error);
     if (!command) {
         answer = Json::object().set("ok", false).set("error", "not JSON: " + error);
     } else if (!command->isObject()) {
@@ -187,6 +248,12 @@ std::string Driver::handle(std::string_view line) {
 
 Json Driver::dispatch(const Json& c) {
     const std::string& cmd = c.get("cmd")->asString();
+    // Once the game has asked to quit, only reads are answered: a new scene would outlive the run.
+    if (auto* app = world_.findService<platform::Application>(); app && app->quitRequested()) {
+        static constexpr std::string_view kReads[] = {"widgets", "tree", "prefs", "time", "level"};
+        if (std::find(std::begin(kReads), std::end(kReads), cmd) == std::end(kReads))
+            throw Bad("the game has quit; only widgets, tree, prefs, time and level are answered");
+    }
     if (cmd == "load") {
         const std::string scene = needString(c, "scene", "a scene name");
         if (!world_.hasScene(scene)) {
@@ -236,11 +303,15 @@ Json Driver::advance(const Json& c) {
     int64_t frames = 0;
     if (byFrames) {
         const double n = needNumber(c, "frames", "a whole number of frames");
-        if (n != std::floor(n) || n < 0 || n > 10000000) throw Bad("\"frames\" needs a whole number from 0 to 10000000");
+        if (n != std::floor(n) || n < 0 || n > kMaxAdvanceSeconds / frameTime_ + 1e-6)
+            throw Bad("\"frames\" needs a whole number from 0 to " +
+                      std::to_string(static_cast<int64_t>(kMaxAdvanceSeconds / frameTime_ + 1e-6)) +
+                      " (10 minutes of game time); send more advances for longer");
         frames = static_cast<int64_t>(n);
     } else {
         const double s = needNumber(c, "seconds", "a number of seconds");
-        if (s < 0 || s > 100000) throw Bad("\"seconds\" needs a number from 0 to 100000");
+        if (s < 0 || s > kMaxAdvanceSeconds)
+            throw Bad("\"seconds\" needs a number from 0 to 600 (10 minutes); send more advances for longer");
         frames = static_cast<int64_t>(std::ceil(s / frameTime_ - 1e-9));
     }
     int64_t ran = 0;
@@ -276,15 +347,15 @@ Json Driver::tap(const Json& c) {
 }
 
 Json Driver::button(const Json& c, bool down) {
-    const std::string name = needString(c, "button", "the name of an input button");
+    const std::string name = knownName(c, "button", "the name of an input button", kButtons);
     world_.input().setButton(groupOf(c), name, down);
     return okAnswer();
 }
 
 Json Driver::axis(const Json& c) {
-    const std::string name = needString(c, "name", "the name of an input axis");
-    const double v = needNumber(c, "value", "a number");
-    world_.input().setAxis(groupOf(c), name, static_cast<float>(v));
+    const std::string name = knownName(c, "name", "the name of an input axis", kAxes);
+    const float v = needBounded(c, "value", "a number", 1000.0);
+    world_.input().setAxis(groupOf(c), name, v);
     return okAnswer();
 }
 
@@ -308,8 +379,8 @@ Json Driver::look(const Json& c) {
                        (target - cr->transform().position());
         if (std::hypot(d.x, d.z) > 1e-5f) yaw = glm::degrees(std::atan2(d.x, d.z));
     } else {
-        yaw = static_cast<float>(needNumber(c, "yaw", "degrees of turn (or give \"at\")"));
-        if (c.get("pitch")) pitch = static_cast<float>(needNumber(c, "pitch", "degrees, up positive"));
+        yaw = needBounded(c, "yaw", "degrees of turn (or give \"at\")", 100000.0);
+        if (c.get("pitch")) pitch = needBounded(c, "pitch", "degrees, up positive", 100000.0);
     }
     // Turn the body at once, as settled look input would leave it.
     pr->rotationX = math::clamp(std::remainder(yaw, 360.0f), pr->minimumX, pr->maximumX);

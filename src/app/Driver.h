@@ -29,6 +29,11 @@
 //                                                      "playing", "paused", "won", "mission complete",
 //                                                      "mission failed") and its mode, map and level
 //   {"cmd":"screenshot","path":"a.png"}                only in a window build; headless answers an error
+//
+// Limits: a line longer than kMaxLineBytes is answered with an error unread; one advance runs at
+// most 10 minutes of game time; buttons and axes are the ones the game reads; points lie within
+// 100 km of the origin. Once the game has asked to quit, only the reads (widgets, tree, prefs,
+// time, level) are answered. A line that is not UTF-8 gets an error that does not echo it.
 #pragma once
 
 #include <cstdio>
@@ -43,6 +48,9 @@ namespace app {
 
 class Driver {
 public:
+    static constexpr size_t kMaxLineBytes = size_t{1} << 20;
+    static constexpr double kMaxAdvanceSeconds = 600.0;
+
     // The world must have its scenes registered; frames run at 1/fps seconds.
     Driver(platform::World& world, double fps = 60.0);
 

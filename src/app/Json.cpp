@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace app {
 
@@ -27,6 +28,31 @@ const Json* Json::get(std::string_view key) const {
     for (auto& [k, v] : object_)
         if (k == key) return &v;
     return nullptr;
+}
+
+std::optional<size_t> firstInvalidUtf8(std::string_view s) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = byte(i);
+        size_t n = 0;
+        unsigned lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+        if (c < 0x80) n = 0;
+        else if (c >= 0xC2 && c <= 0xDF) n = 1;
+        else if (c == 0xE0) n = 2, lo = 0xA0;
+        else if (c == 0xED) n = 2, hi = 0x9F;  // no surrogates
+        else if (c >= 0xE1 && c <= 0xEF) n = 2;
+        else if (c == 0xF0) n = 3, lo = 0x90;
+        else if (c >= 0xF1 && c <= 0xF3) n = 3;
+        else if (c == 0xF4) n = 3, hi = 0x8F;
+        else return i;
+        if (i + n >= s.size()) return i;  // cut short
+        for (size_t k = 1; k <= n; ++k) {
+            const unsigned char b = byte(i + k);
+            if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return i;
+        }
+        i += n + 1;
+    }
+    return std::nullopt;
 }
 
 void appendJsonString(std::string& out, std::string_view s) {
@@ -174,12 +200,15 @@ struct Reader {
                 case 'u': {
                     unsigned cp = 0;
                     if (!hex4(cp)) return false;
-                    if (cp >= 0xD800 && cp < 0xDC00 && s.substr(i, 2) == "\\u") {
+                    if (cp >= 0xD800 && cp < 0xDC00) {
+                        if (s.substr(i, 2) != "\\u") return fail("lone surrogate");
                         i += 2;
                         unsigned lo = 0;
                         if (!hex4(lo)) return false;
                         if (lo < 0xDC00 || lo > 0xDFFF) return fail("bad surrogate pair");
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                        return fail("lone surrogate");
                     }
                     putUtf8(out, cp);
                     break;
@@ -213,6 +242,10 @@ struct Reader {
         char c = s[i];
         if (c == '{') {
             out = Json::object();
+            // Each key's place among the members, so a long object reads in linear time; a key
+            // given twice keeps its last value, in its first place.
+            std::unordered_map<std::string, size_t> places;
+            Json::Object& members = out.members();
             ++i;
             spaces();
             if (i < s.size() && s[i] == '}') {
@@ -228,7 +261,10 @@ struct Reader {
                     ++i;
                     Json v;
                     if (!(ok = value(v))) break;
-                    out.set(std::move(key), std::move(v));
+                    if (auto [at, fresh] = places.try_emplace(key, members.size()); !fresh)
+                        members[at->second].second = std::move(v);
+                    else
+                        members.emplace_back(std::move(key), std::move(v));
                     spaces();
                     if (i < s.size() && s[i] == ',') { ++i; continue; }
                     if (i < s.size() && s[i] == '}') { ++i; break; }

@@ -45,8 +45,10 @@ public:
     const std::string& asString() const { return string_; }
     const Array& items() const { return array_; }
     const Object& members() const { return object_; }
+    Object& members() { return object_; }
 
-    // Arrays: appends. Objects: sets a member (replacing one of the same key).
+    // Arrays: appends. Objects: sets a member (replacing one of the same key; linear in the members,
+    // so the reader does not use it).
     Json& push(Json v);
     Json& set(std::string key, Json v);
     // The member `key` of an object, or null when there is none (or this is no object).
@@ -69,6 +71,10 @@ private:
     Array array_;
     Object object_;
 };
+
+// The offset of the first byte of `s` that is not part of well-formed UTF-8 (overlong forms and
+// surrogates included), or nothing when all of it is.
+std::optional<size_t> firstInvalidUtf8(std::string_view s);
 
 // Writes `s` as a quoted JSON string.
 void appendJsonString(std::string& out, std::string_view s);

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 namespace app {
@@ -14,14 +15,10 @@ bool parseInt(const std::string& s, int64_t& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// A plain decimal number ("2.5", "1e3"): no spaces, signs of plus, hexadecimal or infinities.
 bool parseDouble(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 }  // namespace
@@ -59,7 +56,7 @@ std::string usage() {
            "  --mode M          play a level directly in mode M: 0 solo, 1 team match, 2 robot invasion,\n"
            "                    3 bomb defusal, 4 survival\n"
            "  --map N           the map of --mode, 0 to 3 (default 0; only maps with a level play)\n"
-           "  --level L         the level of --mode, from 0 (default 0)\n"
+           "  --level L         the level of --mode: 0 to 29, survival 1 to 10 (default the first)\n"
            "\n"
            "Saved progress (one file, by default $XDG_DATA_HOME/breachpoint/progress.db or\n"
            "~/.local/share/breachpoint/progress.db):\n"
@@ -81,8 +78,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         r.error = std::move(msg);
         return r;
     };
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // A flag given twice would leave one of its values unused without a word.
+        const std::string flag = a == "-h" ? "--help" : a;
+        if (flag.rfind("--", 0) == 0 && !given.insert(flag).second) return fail(flag + " is given twice; give it once");
         auto value = [&](std::string& out) -> bool {
             if (i + 1 >= args.size()) return false;
             out = args[++i];
@@ -128,7 +129,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             mapGiven = true;
         } else if (a == "--level") {
             int64_t n;
-            if (!value(v) || !parseInt(v, n) || n < 0 || n > 1000000)
+            if (!value(v) || !parseInt(v, n) || n < 0 || n > 1000000000)
                 return fail("--level needs a level number, 0 or more");
             o.level = static_cast<int>(n);
             mapGiven = true;

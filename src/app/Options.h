@@ -25,10 +25,11 @@ struct Options {
     bool printProgress = false;    // print the saved progress and exit
     bool resetProgress = false;    // delete the saved progress (with `yes`) and exit
     bool yes = false;              // confirms --reset-progress
-    // A level started directly, as the menus would: mode, map and level (map and level default to 0).
+    // A level started directly, as the menus would: mode, map and level (map 0 and the mode's first
+    // level unless given).
     std::optional<int> mode;
     int map = 0;
-    int level = 0;
+    std::optional<int> level;
 };
 
 struct ParseResult {

@@ -57,6 +57,10 @@ int printProgress(platform::World& world, const std::string& path, std::FILE* ou
     }
     auto& store = world.service<platform::PreferenceStore>();
     auto opened = store.openFile(path, platform::PreferenceStore::FileAccess::ReadOnly);
+    if (opened.refused) {
+        std::fprintf(stderr, "breachpoint: %s\n", opened.problem.c_str());
+        return 1;
+    }
     if (!opened.existed) {
         std::fprintf(stderr, "breachpoint: no saved progress at %s\n", path.c_str());
         return 0;
@@ -75,7 +79,9 @@ int resetProgress(platform::World& world, const std::string& path, bool confirme
     auto& store = world.service<platform::PreferenceStore>();
     if (!confirmed) {
         auto opened = store.openFile(path, platform::PreferenceStore::FileAccess::ReadOnly);
-        if (!opened.existed)
+        if (opened.refused)
+            std::fprintf(stderr, "breachpoint: %s\n", opened.problem.c_str());
+        else if (!opened.existed)
             std::fprintf(out, "--reset-progress: there is no saved progress at %s; nothing would be deleted.\n",
                          path.c_str());
         else if (!opened.problem.empty())
@@ -90,7 +96,10 @@ int resetProgress(platform::World& world, const std::string& path, bool confirme
         std::fprintf(out, "There is no saved progress at %s; nothing to delete.\n", path.c_str());
         return 0;
     }
-    store.openFile(path);
+    if (auto opened = store.openFile(path); opened.refused) {
+        std::fprintf(stderr, "breachpoint: %s\n", opened.problem.c_str());
+        return 1;
+    }
     const size_t n = store.size();
     store.deleteAll();
     store.flush();

@@ -85,7 +85,12 @@ int main(int argc, char** argv) {
     // The saved progress is open before any scene reads it; a store that cannot be opened has said
     // so and keeps the progress of this run in memory.
     auto& store = world.service<platform::PreferenceStore>();
-    store.openFile(saveFile);
+    if (auto opened = store.openFile(saveFile); opened.refused) {
+        // A second copy of the game on one save would overwrite the first one's progress.
+        std::fprintf(stderr, "breachpoint: %s%s\n", opened.problem.c_str(),
+                     opened.inUse ? "; close it first (--print-progress only reads and may run alongside)" : "");
+        return 2;
+    }
     // Progression events go next to the save, one JSON object a line.
     if (auto slash = saveFile.find_last_of('/'); slash != std::string::npos)
         world.service<platform::Analytics>().setLogPath(saveFile.substr(0, slash + 1) + "analytics.jsonl");
@@ -96,7 +101,8 @@ int main(int argc, char** argv) {
     // The bot starts with solo level 0 of the first map unless told otherwise.
     if (options.autoplay && !options.mode) run.mode = 0;
     if (run.mode) {
-        run.scene = scenes::prepareDirectStart(world, *run.mode, run.map, run.level, error);
+        const int level = run.level.value_or(scenes::levelNumbers(*run.mode).first);
+        run.scene = scenes::prepareDirectStart(world, *run.mode, run.map, level, error);
         if (run.scene.empty()) {
             std::fprintf(stderr, "breachpoint: %s\n", error.c_str());
             return 2;

@@ -17,6 +17,21 @@ const std::vector<std::string>& levelSceneNames() {
     return names;
 }
 
+LevelNumbers levelNumbers(int mode) {
+    switch (mode) {
+        case 4: return {1, 10};  // survival: ten levels, each with its best place saved
+        default: return {0, 29};  // thirty levels in each ladder
+    }
+}
+
+std::vector<int> mapsWithLevels(const World& world) {
+    std::vector<int> maps;
+    const auto& scenes = levelSceneNames();
+    for (size_t i = 0; i < scenes.size(); ++i)
+        if (!scenes[i].empty() && world.hasScene(scenes[i])) maps.push_back(static_cast<int>(i));
+    return maps;
+}
+
 namespace {
 
 // The director's clips, with lengths like the recordings they stand for.
@@ -125,14 +140,14 @@ std::string prepareDirectStart(World& w, int mode, int map, int level, std::stri
         error = "--map " + std::to_string(map) + " is not a map: maps are 0 to " + std::to_string(scenes.size() - 1);
         return {};
     }
-    if (level < 0) {
-        error = "--level " + std::to_string(level) + " is not a level: levels count from 0";
-        return {};
-    }
     if (scenes[static_cast<size_t>(map)].empty() || !w.hasScene(scenes[static_cast<size_t>(map)])) {
         error = "map " + std::to_string(map) + " has no level yet; maps with a level:";
-        for (size_t i = 0; i < scenes.size(); ++i)
-            if (!scenes[i].empty() && w.hasScene(scenes[i])) error += " " + std::to_string(i) + " (" + scenes[i] + ")";
+        for (int i : mapsWithLevels(w)) error += " " + std::to_string(i) + " (" + scenes[static_cast<size_t>(i)] + ")";
+        return {};
+    }
+    if (const LevelNumbers levels = levelNumbers(mode); level < levels.first || level > levels.last) {
+        error = "--level " + std::to_string(level) + " is not a level of mode " + std::to_string(mode) + ": its levels are " +
+                std::to_string(levels.first) + " to " + std::to_string(levels.last);
         return {};
     }
     makeRunObjects(w);

@@ -13,6 +13,17 @@ namespace scenes {
 // The level scene of each map; an empty name is a map without a level yet.
 const std::vector<std::string>& levelSceneNames();
 
+// The level numbers of a mode on each map with a level scene, first to last. Survival counts its
+// levels from 1, as its level buttons do; the other modes from 0.
+struct LevelNumbers {
+    int first = 0;
+    int last = 0;
+};
+LevelNumbers levelNumbers(int mode);
+
+// The maps with a level scene registered in `world`, in map order.
+std::vector<int> mapsWithLevels(const platform::World& world);
+
 // Makes the run's lasting objects once (again calls reuse them): the sound director with its
 // clips, the first-run set-up, and the state holder knowing the level scenes.
 void makeRunObjects(platform::World& world);

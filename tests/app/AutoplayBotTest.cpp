@@ -15,6 +15,7 @@
 #include "app/AutoplayBot.h"
 #include "app/Options.h"
 #include "platform/services/PreferenceStore.h"
+#include "platform/testing/RunLength.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
 #include "scenes/LevelBoot.h"
@@ -87,30 +88,65 @@ TEST(AutoplayBotTest, ItsFlagsRefuseWhatTheyCannotDo) {
         EXPECT_NE(app::parseOptions(c.args).error.find(c.says), std::string::npos) << c.args.back();
 }
 
-// The soak: the bot plays levels in a row (3, or BREACHPOINT_SOAK_LEVELS for the long form) on the
-// same scene; the objects a level starts with do not pile up from level to level, and no transform
-// ever holds a NaN.
-TEST(AutoplaySoakTest, LevelsInARowKeepMemoryObjectsTransformsAndProgressSound) {
-    int levels = 3;
-    if (const char* env = std::getenv("BREACHPOINT_SOAK_LEVELS"); env && std::atoi(env) > 0) levels = std::atoi(env);
+// The soak: the bot plays the levels that exist, across modes and maps in turn (solo level 0, robot
+// invasion 0, bomb defusal 0, survival 1, team match 0, then each mode's next level, ...): 3 levels,
+// or BREACHPOINT_SOAK_LEVELS for the long form (100). Every level ends; the modes the bot can win
+// are won; the objects a mode's level starts with do not pile up from level to level; memory stays
+// flat; no transform ever holds a NaN; the saved progress never goes down.
+TEST(AutoplaySoakTest, LevelsAcrossModesKeepMemoryObjectsTransformsAndProgressSound) {
+    std::string lengthError;
+    const int levels = static_cast<int>(platform::testing::runLength("BREACHPOINT_SOAK_LEVELS", 3, 100000, lengthError));
+    ASSERT_EQ(lengthError, "");
     platform::testing::TestWorld t(7);
     scenes::registerAll(t.world);
-    std::string error;
-    t.world.loadScene(scenes::prepareDirectStart(t.world, 0, 0, 0, error));
-    std::vector<int> counts;
-    std::vector<long> resident;  // pages of memory in use after each level
-    int wins = 0;
-    // What the saved progress may only ever raise.
+
+    struct Choice { int mode, map, level; };
+    std::vector<Choice> plan;
+    const int modes[] = {0, 2, 3, 4, 1};
+    const std::vector<int> maps = scenes::mapsWithLevels(t.world);
+    ASSERT_FALSE(maps.empty());
+    for (int round = 0; static_cast<int>(plan.size()) < levels; ++round)
+        for (int map : maps)
+            for (int mode : modes) {
+                const scenes::LevelNumbers numbers = scenes::levelNumbers(mode);
+                const int span = numbers.last - numbers.first + 1;
+                if (static_cast<int>(plan.size()) < levels) plan.push_back({mode, map, numbers.first + round % span});
+            }
+    // Solo and robot invasion are won by the bot; bomb defusal, survival and the team match lack
+    // what the bot needs to win them yet, and must only end.
+    auto winnable = [](int mode) { return mode == 0 || mode == 2; };
+
+    std::map<int, int> firstCount;  // objects at the start of each mode's first level
+    std::vector<long> resident;     // pages of memory in use after each level
+    int wins = 0, winnableLevels = 0;
     const char* growing[] = {"haveCoins", "totalKills", "totalHeadshots", "playerRank", "Env_1"};
     std::map<std::string, int> last;
-    for (const char* key : growing) last[key] = platform::prefs().getInt(key);
-    const auto played = app::autoplay(t.world, levels, 60.0, [&](const app::LevelOutcome& o) {
+    for (const Choice& c : plan) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", map " + std::to_string(c.map) + ", level " +
+                     std::to_string(c.level));
+        std::string error;
+        const std::string scene = scenes::prepareDirectStart(t.world, c.mode, c.map, c.level, error);
+        ASSERT_FALSE(scene.empty()) << error;
+        if (last.empty())
+            for (const char* key : growing) last[key] = platform::prefs().getInt(key);
+        t.world.loadScene(scene);
+        const auto played = app::autoplay(t.world, 1, 60.0);
+        ASSERT_EQ(played.size(), 1u);
+        const app::LevelOutcome& o = played.front();
         std::printf("%s, %d objects at its start\n", app::formatOutcome(o).c_str(), o.objectsAtStart);
-        counts.push_back(o.objectsAtStart);
-        wins += o.result == "won" ? 1 : 0;
+        EXPECT_TRUE(o.result == "won" || o.result == "failed" || o.result == "timeout") << o.result;
+        if (winnable(c.mode)) {
+            ++winnableLevels;
+            wins += o.result == "won" ? 1 : 0;
+        }
+        auto [first, fresh] = firstCount.try_emplace(c.mode, o.objectsAtStart);
+        if (!fresh) {
+            EXPECT_LE(o.objectsAtStart, first->second + first->second / 10)
+                << o.objectsAtStart << " objects at the start, " << first->second << " at this mode's first level";
+        }
         for (const char* key : growing) {
             const int now = platform::prefs().getInt(key);
-            EXPECT_GE(now, last[key]) << key << " went down after level " << o.level;
+            EXPECT_GE(now, last[key]) << key << " went down";
             last[key] = now;
         }
         if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -119,28 +155,23 @@ TEST(AutoplaySoakTest, LevelsInARowKeepMemoryObjectsTransformsAndProgressSound) 
             std::fclose(statm);
         }
         int bad = 0;
-        std::string first;
+        std::string firstBad;
         t.world.forEachObject([&](platform::GameObject& obj) {
             const platform::Transform& tr = obj.transform();
             const glm::vec3 p = tr.position(), s = tr.localScale();
             const glm::quat q = tr.rotation();
             const bool finite = std::isfinite(p.x + p.y + p.z + s.x + s.y + s.z + q.w + q.x + q.y + q.z);
-            if (!finite && bad++ == 0) first = obj.path();
+            if (!finite && bad++ == 0) firstBad = obj.path();
         });
-        EXPECT_EQ(bad, 0) << "after level " << o.level << " a transform holds a NaN, first " << first;
-    });
-    ASSERT_EQ(static_cast<int>(played.size()), levels);
-    EXPECT_GE(wins * 3, levels * 2) << "the bot won " << wins << " of " << levels;
-    // The same scene starts each level: the count may differ with the level's contents, but not grow
-    // with the number of levels played.
-    for (size_t i = 1; i < counts.size(); ++i)
-        EXPECT_LE(counts[i], counts[0] + counts[0] / 10) << "level " << i << " starts with " << counts[i]
-                                                          << " objects, the first with " << counts[0];
-    // Memory stays flat: after the first level has warmed the caches, later levels add little.
+        EXPECT_EQ(bad, 0) << "a transform holds a NaN, first " << firstBad;
+    }
+    EXPECT_GE(wins * 3, winnableLevels * 2) << "the bot won " << wins << " of " << winnableLevels << " winnable levels";
+    // Memory stays flat: once every mode has warmed the caches, later levels add little.
     const long page = sysconf(_SC_PAGESIZE);
+    const size_t warm = std::min(resident.size() - 1, std::size(modes) * maps.size() - 1);
     if (resident.size() >= 2) {
-        EXPECT_LE((resident.back() - resident[0]) * page, 64L << 20)
-            << "memory grew from " << resident[0] * page << " to " << resident.back() * page << " bytes";
+        EXPECT_LE((resident.back() - resident[warm]) * page, 64L << 20)
+            << "memory grew from " << resident[warm] * page << " to " << resident.back() * page << " bytes";
     }
 }
 

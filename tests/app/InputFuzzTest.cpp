@@ -10,6 +10,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/core/Random.h"
+#include "platform/testing/RunLength.h"
 #include "platform/testing/TestWorld.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/SceneCatalog.h"
@@ -18,10 +19,6 @@ using namespace platform;
 
 namespace {
 
-int64_t fuzzFrames() {
-    if (const char* v = std::getenv("BREACHPOINT_FUZZ_FRAMES")) return std::max<int64_t>(1, std::atoll(v));
-    return 12000;
-}
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -40,7 +37,9 @@ TEST(InputFuzzTest, RandomTouchAndButtonStreamsNeverBreakALevel) {
     const InputGroup groups[] = {InputGroup::Touch, InputGroup::CrossPlatform, InputGroup::Device};
     const char* axes[] = {"Horizontal", "Vertical"};
     std::vector<Touch> fingers;
-    const int64_t frames = fuzzFrames();
+    std::string lengthError;
+    const int64_t frames = platform::testing::runLength("BREACHPOINT_FUZZ_FRAMES", 12000, 100000000, lengthError);
+    ASSERT_EQ(lengthError, "");
     for (int64_t f = 0; f < frames; ++f) {
         Input& in = t.input();
         const int actions = fuzz.range(0, 4);

@@ -46,7 +46,7 @@ bool same(const PrefValue& a, std::string_view b) {
 PreferenceStore::PreferenceStore(World& world) : Service(world) {}
 
 // Changes made after shutdown began (destroy hooks of the last objects) are committed here.
-PreferenceStore::~PreferenceStore() { flush(); }
+PreferenceStore::~PreferenceStore() { flush(true); }
 
 // ---- values ------------------------------------------------------------------------------------
 
@@ -148,6 +148,16 @@ PreferenceStore::OpenResult PreferenceStore::openFile(const std::string& path, F
     file_ = std::move(opened.file);
 
     OpenResult result;
+    if (!opened.refused.empty() || !opened.inUse.empty()) {
+        result.refused = true;
+        result.inUse = !opened.inUse.empty();
+        result.problem = result.inUse ? opened.inUse : opened.refused;
+        return result;
+    }
+    result.stale = opened.stale;
+    if (opened.stale)
+        report("preference store: the save " + path + " has a log that cannot be read here; the progress shown may "
+               "be stale (the last saves may be missing)");
     result.persistent = file_ != nullptr;
     result.existed = opened.existed;
     result.movedAsideTo = opened.movedAsideTo;
@@ -173,13 +183,13 @@ PreferenceStore::OpenResult PreferenceStore::openFile(const std::string& path, F
 }
 
 void PreferenceStore::closeFile() {
-    flush();
+    flush(true);
     file_.reset();
     dirty_.clear();
     clearAll_ = false;
 }
 
-void PreferenceStore::flush() {
+void PreferenceStore::flush(bool last) {
     if (!file_ || (dirty_.empty() && !clearAll_)) return;
     std::vector<PrefChange> changes;
     changes.reserve(dirty_.size());
@@ -188,19 +198,25 @@ void PreferenceStore::flush() {
         changes.push_back({&key, it == values_.end() ? nullptr : &it->second});
     }
     std::string error;
-    switch (file_->commit(clearAll_, changes, error)) {
+    switch (file_->commit(clearAll_, changes, error, last)) {
         case PreferenceFile::CommitResult::Ok:
             ++commits_;
             dirty_.clear();
             clearAll_ = false;
+            if (busyReported_) report("preference store: the save " + path_ + " is free again; progress is saved");
             busyReported_ = false;
             return;
         case PreferenceFile::CommitResult::Busy:
-            // Another program holds the file for a moment; the changes wait for the next frame.
-            if (!busyReported_) {
+            // Another program holds the file; the changes wait, and each frame tries again.
+            if (last) {
+                report("preference store: progress not saved: another program kept the save " + path_ +
+                       " locked to the end; " + std::to_string(pendingChanges()) + " changes are lost");
+                dirty_.clear();
+                clearAll_ = false;
+            } else if (!busyReported_) {
                 busyReported_ = true;
-                report("preference store: the store file " + path_ + " is busy (" + error +
-                       "); the changes are kept and saved at a later frame");
+                report("preference store: progress is not being saved: another program holds the save " + path_ +
+                       " (" + error + "); the changes are kept and written when it frees");
             }
             return;
         case PreferenceFile::CommitResult::Failed:
@@ -213,7 +229,7 @@ void PreferenceStore::flush() {
 }
 
 void PreferenceStore::onFrameEnd() { flush(); }
-void PreferenceStore::onShutdown() { flush(); }
+void PreferenceStore::onShutdown() { flush(true); }
 
 void PreferenceStore::report(const std::string& line) {
     Log& log = world().log();

@@ -80,17 +80,26 @@ public:
         bool existed = false;      // the file was there before
         std::string movedAsideTo;  // where a damaged file went
         std::string problem;       // why the file was damaged, or cannot be read or written
+        bool refused = false;      // the path cannot hold a save, or another copy of the game uses it:
+                                   // nothing was opened and `problem` says which (not reported)
+        bool inUse = false;        // another copy of the game holds the save's lock
+        bool stale = false;        // read-only: the values may miss the last commits (reported)
     };
     // Replaces the values in memory with the file's. Open the file before the game writes: values
     // written before are dropped (with a log line). A file already open is committed and closed.
+    // A read-write open holds "<path>.lock" while the file is open, so a second copy of the game on
+    // the same save is refused; a read-only open never takes it.
     OpenResult openFile(const std::string& path, FileAccess access = FileAccess::ReadWrite);
     // Commits and closes the file; the values stay in memory and further changes are not saved.
     void closeFile();
     bool persistent() const { return file_ != nullptr; }
     const std::string& filePath() const { return path_; }
 
-    // Commits the changed keys now. Nothing to do when nothing changed.
-    void flush();
+    // Commits the changed keys now. Nothing to do when nothing changed. While another program holds
+    // the file the changes stay pending (said once on standard error) and each frame tries again
+    // without waiting; the last commit (`last`: at shutdown, close and destruction) waits a few
+    // seconds for it, then says what was not saved.
+    void flush(bool last = false);
 
     // Counts for tests and benchmarks: commits made to the file, keys waiting for the next commit.
     uint64_t commitCount() const { return commits_; }

@@ -3,6 +3,7 @@
 #include "platform/services/detail/PreferenceFile.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -324,6 +325,174 @@ TEST_F(StoreFile, AProcessKilledRightAfterACommitLosesNothingOfThatFrame) {
         EXPECT_EQ(checkGroup(s), "");
         previous = s.getInt("frame");
     }
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Runs SQL on a file with its own connection (as another program would).
+std::string sql(const std::string& path, const char* statements) {
+    sqlite3* db = nullptr;
+    std::string error;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) error = "cannot open";
+    char* message = nullptr;
+    if (error.empty() && sqlite3_exec(db, statements, nullptr, nullptr, &message) != SQLITE_OK)
+        error = message ? message : "failed";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    return error;
+}
+
+// ---- layouts that look right ---------------------------------------------------------------------
+
+TEST_F(StoreFile, ATableOfTheRightNamesButAnyOtherLayoutIsMovedAsideAndSavingWorks) {
+    const char* layouts[] = {
+        "CREATE TABLE prefs(key INTEGER PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value INTEGER) WITHOUT ROWID",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+        "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+        "CREATE VIEW shown AS SELECT key FROM prefs",
+    };
+    for (const char* layout : layouts) {
+        SCOPED_TRACE(layout);
+        TempFolder here;
+        const std::string file = here.file("progress.db");
+        ASSERT_EQ(sql(file, layout), "");
+        {
+            TestWorld t;
+            PreferenceStore& s = t.world.service<PreferenceStore>();
+            auto opened = s.openFile(file);
+            EXPECT_FALSE(opened.movedAsideTo.empty()) << "the file was taken as it is";
+            EXPECT_TRUE(opened.persistent) << opened.problem;
+            s.setString("Env_1", "0123");
+            s.setInt("haveCoins", 9200);
+            s.flush();
+            EXPECT_TRUE(s.persistent()) << "saving failed";
+        }
+        EXPECT_EQ(savedValues(file), (PrefMap{{"Env_1", std::string("0123")}, {"haveCoins", 9200}}));
+    }
+}
+
+// ---- a read-only folder holding a log without its index -----------------------------------------
+
+TEST_F(StoreFile, AReadOnlyFolderWithALeftoverLogShowsTheLogsCommits) {
+    writeStore(path, {{"haveCoins", 100}});
+    // A process killed after its last commit leaves that commit in the log alone.
+    EXPECT_EQ(inChild([&]() -> std::string {
+                  World w;
+                  w.log().setEcho(false);
+                  PreferenceStore& s = w.service<PreferenceStore>();
+                  if (!s.openFile(path).persistent) return "not opened";
+                  s.setInt("haveCoins", 9200);
+                  s.flush();
+                  _exit(0);
+              }),
+              "");
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    fs::remove(path + "-shm");
+    fs::remove(path + ".lock");
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    for (const std::string& f : {path, path + "-wal"}) fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
+    const std::string report = inChild([&]() -> std::string {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return "skip";
+        const int coins = std::get<int>(savedValues(path).at("haveCoins"));
+        return coins == 9200 ? "" : "shown " + std::to_string(coins) + " coins, the file without its log";
+    });
+    if (report == "skip") GTEST_SKIP() << "cannot drop root rights here";
+    EXPECT_EQ(report, "");
+}
+
+// ---- another program holding the save ------------------------------------------------------------
+
+// In a child process: holds the save's write lock from when it says "held" until told to let go,
+// and then `delayMs` longer.
+struct LockHolder {
+    pid_t pid = -1;
+    int toChild = -1;
+
+    explicit LockHolder(const std::string& path, int delayMs = 0) {
+        int up[2], down[2];
+        if (pipe(up) != 0 || pipe(down) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            close(up[0]);
+            close(down[1]);
+            sqlite3* db = nullptr;
+            sqlite3_open(path.c_str(), &db);
+            const bool held = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            (void)!write(up[1], held ? "1" : "0", 1);
+            char c;
+            (void)!read(down[0], &c, 1);
+            usleep(static_cast<useconds_t>(delayMs) * 1000);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            _exit(0);
+        }
+        close(up[1]);
+        close(down[0]);
+        toChild = down[1];
+        char c = '0';
+        if (read(up[0], &c, 1) != 1 || c != '1') pid = -1;
+        close(up[0]);
+    }
+    // Tells it to let go, without waiting here.
+    void release() {
+        if (toChild >= 0) (void)!write(toChild, "x", 1);
+        close(toChild);
+        toChild = -1;
+    }
+    ~LockHolder() {
+        release();
+        if (pid > 0) waitpid(pid, nullptr, 0);
+    }
+};
+
+TEST_F(StoreFile, ASaveHeldByAnotherProgramKeepsTheChangesSaysSoAndWritesThemWhenItFrees) {
+    writeStore(path, {{"haveCoins", 100}});
+    TestWorld t;
+    PreferenceStore& s = t.world.service<PreferenceStore>();
+    ASSERT_TRUE(s.openFile(path).persistent);
+    {
+        LockHolder other(path);
+        ASSERT_GT(other.pid, 0) << "the other program could not take the lock";
+        for (int i = 1; i <= 30; ++i) {
+            s.setInt("haveCoins", 100 + i);
+            t.frame();
+        }
+        EXPECT_TRUE(s.persistent());
+        EXPECT_EQ(s.pendingChanges(), 1u);
+        EXPECT_EQ(t.log().count(Log::Level::Warning), 1) << "said once";
+        EXPECT_TRUE(t.log().contains("progress is not being saved")) << t.log().lines().back().text;
+        EXPECT_EQ(savedValues(path), (PrefMap{{"haveCoins", 100}}));
+    }
+    t.frame();
+    EXPECT_EQ(s.pendingChanges(), 0u);
+    EXPECT_EQ(savedValues(path), (PrefMap{{"haveCoins", 130}}));
+}
+
+TEST_F(StoreFile, TheLastCommitWaitsABoundedWhileForTheSaveToFree) {
+    writeStore(path, {{"haveCoins", 100}});
+    std::string report = inChild([&]() -> std::string {
+        LockHolder other(path, 500);  // outlives the world: it lets go during the last commit's wait
+        if (other.pid <= 0) return "no lock";
+        World w;
+        w.log().setEcho(false);
+        PreferenceStore& s = w.service<PreferenceStore>();
+        if (!s.openFile(path).persistent) return "not opened";
+        s.setInt("haveCoins", 9200);
+        w.step(1.0 / 60.0);
+        if (s.pendingChanges() != 1) return "the change was not kept";
+        other.release();
+        return "";
+    });
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(savedValues(path), (PrefMap{{"haveCoins", 9200}}));
 }
 
 }  // namespace

@@ -2,14 +2,21 @@
 // damaged), moving a damaged file aside, loading the values and committing changes.
 #include "platform/services/detail/PreferenceFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 
@@ -28,10 +35,10 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 
-// Waits for another program holding the file: longer when opening, short at a frame's commit so a
-// frame never stalls (a busy commit is retried at the next frame).
+// Waits for another program holding the file: a while when opening and at the last commit, not at
+// all at a frame's commit, so a frame never stalls (a busy commit is retried at the next frame).
 constexpr int kOpenBusyMs = 1000;
-constexpr int kCommitBusyMs = 5;
+constexpr int kFinalBusyMs = 3000;
 
 enum class Fault { None, Damaged, Unwritable };
 
@@ -73,10 +80,15 @@ std::string utcStamp(int64_t unixSeconds) {
     return buf;
 }
 
-// A file name as an SQLite URI path ("%", "?" and "#" escaped).
+// A file name as an SQLite URI path ("%", "?" and "#" escaped). Leading slashes are made one, as
+// "file://" would start a host name.
 std::string uriPath(const std::string& path) {
     std::string out = "file:";
-    for (char c : path) {
+    std::string_view rest = path;
+    if (rest.size() > 1 && rest[0] == '/') {
+        while (rest.size() > 1 && rest[1] == '/') rest.remove_prefix(1);
+    }
+    for (char c : rest) {
         if (c == '%' || c == '?' || c == '#') {
             static const char* hex = "0123456789ABCDEF";
             out += '%';
@@ -94,9 +106,36 @@ bool exists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
+// What stands at a save path, when it is anything but a regular file or nothing yet: empty when it
+// may be used.
+std::string notASaveFile(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return {};  // nothing there yet (or unreadable: said later)
+    if (S_ISLNK(st.st_mode) && stat(path.c_str(), &st) != 0) return "it is a link to nothing";
+    if (S_ISREG(st.st_mode)) return {};
+    if (S_ISDIR(st.st_mode)) return "it is a folder";
+    if (S_ISFIFO(st.st_mode)) return "it is a pipe";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "it is a device";
+    if (S_ISSOCK(st.st_mode)) return "it is a socket";
+    return "it is not a regular file";
+}
+
+// The advisory lock beside a save ("<save>.lock"), held for the run by the copy of the game that
+// writes it. Returns the open descriptor, -1 when the lock could not be made (a read-only folder:
+// nothing can be written there anyway), or -2 when another process holds it.
+int lockBeside(const std::string& path) {
+    const int fd = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    const bool held = errno == EWOULDBLOCK;
+    ::close(fd);
+    return held ? -2 : -1;
+}
+
 }  // namespace
 
 struct PreferenceFile::Impl {
+    int lockFd = -1;
     sqlite3* db = nullptr;
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
@@ -111,6 +150,7 @@ struct PreferenceFile::Impl {
     ~Impl() {
         for (sqlite3_stmt* s : {begin, commit, rollback, upsert, erase, eraseAll}) sqlite3_finalize(s);
         sqlite3_close_v2(db);
+        if (lockFd >= 0) ::close(lockFd);
     }
 
     std::string error(int rc) const {
@@ -124,6 +164,7 @@ enum class Mode { ReadWrite, ReadOnly, Immutable };
 
 struct Attempt {
     Fault fault = Fault::None;
+    bool stale = false;  // read without its log: the last commits may be missing
     std::string reason;
     std::unique_ptr<PreferenceFile::Impl> impl;
     PrefMap values;
@@ -133,29 +174,32 @@ int prepare(sqlite3* db, const char* sql, sqlite3_stmt** out) {
     return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
 }
 
-// Checks that the database holds our table (creating it in an empty read-write database).
+// Checks that the database holds our table and nothing else (creating it in an empty read-write
+// database). The columns must match in name, declared type, NOT NULL and key, and no trigger, view,
+// index or other table may be there: any of them could make every later commit fail.
 int checkLayout(sqlite3* db, bool create, Attempt& a) {
-    std::vector<std::string> tables;
-    int rc = run(db, "SELECT name FROM sqlite_schema", &tables);
+    std::vector<std::string> objects;  // "type name" of everything in the schema
+    int rc = run(db, "SELECT type || ' ' || name FROM sqlite_schema", &objects);
     if (rc != SQLITE_OK) return rc;
-    if (tables.empty()) {
+    if (objects.empty()) {
         if (!create) return SQLITE_OK;
         return run(db, kCreateTable);
     }
-    Statement st;
-    rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs')", -1, &st.s, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    std::vector<std::pair<std::string, int>> columns;
-    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW)
-        columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0)),
-                             sqlite3_column_int(st.s, 1));
-    if (rc != SQLITE_DONE) return rc;
-    const std::vector<std::pair<std::string, int>> expected = {{"key", 1}, {"type", 0}, {"value", 0}};
-    if (columns != expected) {
+    auto damaged = [&](const char* why) {
         a.fault = Fault::Damaged;
-        a.reason = columns.empty() ? "it is a database of something else: it has no table of saved values"
-                                   : "its table of saved values has the wrong layout";
-    }
+        a.reason = why;
+        return SQLITE_OK;
+    };
+    if (std::find(objects.begin(), objects.end(), "table prefs") == objects.end())
+        return damaged("it is a database of something else: it has no table of saved values");
+    if (objects.size() != 1) return damaged("it holds more than the table of saved values (another table, an index, a view or a trigger)");
+    std::vector<std::string> columns;
+    rc = run(db,
+             "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || pk FROM pragma_table_info('prefs') ORDER BY cid",
+             &columns);
+    if (rc != SQLITE_OK) return rc;
+    const std::vector<std::string> expected = {"key TEXT 1 1", "type TEXT 1 0", "value  0 0"};
+    if (columns != expected) return damaged("its table of saved values has the wrong layout");
     return SQLITE_OK;
 }
 
@@ -253,7 +297,7 @@ Attempt attempt(const std::string& path, Mode mode) {
             (rc = prepare(impl->db, kDelete, &impl->erase)) != SQLITE_OK ||
             (rc = prepare(impl->db, kDeleteAll, &impl->eraseAll)) != SQLITE_OK)
             return fail(rc, "cannot set it up");
-        sqlite3_busy_timeout(impl->db, kCommitBusyMs);
+        sqlite3_busy_timeout(impl->db, 0);
         a.impl = std::move(impl);
     }
     return a;
@@ -263,10 +307,27 @@ Attempt attempt(const std::string& path, Mode mode) {
 // holds every commit and is read as it stands (no index or log files are made, so this works in a
 // read-only folder too); otherwise the log is read through a read-only connection, and where even
 // that cannot be made (its index cannot be created) the file is read without its log.
+// A copy of the file and its log in a private temporary folder, where the log's index can be made,
+// read there. Returns false when no copy could be made.
+bool attemptCopy(const std::string& path, Attempt& out) {
+    std::string folder = (fs::temp_directory_path() / "breachpoint-save-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return false;
+    const std::string copy = folder + "/progress.db";
+    std::error_code ec;
+    const bool copied = fs::copy_file(path, copy, ec) && fs::copy_file(path + "-wal", copy + "-wal", ec);
+    if (copied) out = attempt(copy, Mode::ReadOnly);
+    fs::remove_all(folder, ec);
+    return copied;
+}
+
 Attempt attemptReadOnly(const std::string& path) {
     if (!exists(path + "-wal")) return attempt(path, Mode::Immutable);
     Attempt a = attempt(path, Mode::ReadOnly);
-    if (a.fault == Fault::Unwritable) a = attempt(path, Mode::Immutable);
+    // The log's index cannot be made beside it (a read-only folder): read a copy of both instead.
+    if (a.fault == Fault::Unwritable && !attemptCopy(path, a)) {
+        a = attempt(path, Mode::Immutable);
+        if (a.fault == Fault::None) a.stale = true;
+    }
     return a;
 }
 
@@ -307,10 +368,16 @@ PreferenceFile::Opened PreferenceFile::open(const std::string& path, bool readOn
         out.unwritable = "no store file was given";
         return out;
     }
+    if (std::string what = notASaveFile(path); !what.empty()) {
+        out.refused = "the save path " + path + " cannot hold saved progress: " + what +
+                      "; give the path of a save file (--save-file)";
+        return out;
+    }
     out.existed = exists(path);
     if (readOnly) {
         if (!out.existed) return out;
         Attempt a = attemptReadOnly(path);
+        out.stale = a.stale;
         out.values = std::move(a.values);
         if (a.fault == Fault::Damaged) out.damage = a.reason;
         if (a.fault == Fault::Unwritable) out.unwritable = a.reason;
@@ -326,6 +393,16 @@ PreferenceFile::Opened PreferenceFile::open(const std::string& path, bool readOn
             return out;
         }
     }
+
+    const int lockFd = lockBeside(path);
+    if (lockFd == -2) {
+        out.inUse = "another copy of the game is using the save " + path;
+        return out;
+    }
+    struct LockGuard {
+        int fd;
+        ~LockGuard() { if (fd >= 0) ::close(fd); }
+    } lock{lockFd};
 
     // A damaged file is recognised on a read-only connection first: closing a read-write one
     // would delete the file's log, which may hold its last commits.
@@ -360,13 +437,16 @@ PreferenceFile::Opened PreferenceFile::open(const std::string& path, bool readOn
         return out;
     }
     out.values = std::move(a.values);
+    a.impl->lockFd = std::exchange(lock.fd, -1);
     out.file.reset(new PreferenceFile(std::move(a.impl)));
     return out;
 }
 
 PreferenceFile::CommitResult PreferenceFile::commit(bool clearAll, const std::vector<PrefChange>& changes,
-                                                    std::string& error) {
+                                                    std::string& error, bool last) {
     Impl& m = *impl_;
+    // The last commit of a run waits a bounded while for the file; a frame's never waits.
+    sqlite3_busy_timeout(m.db, last ? kFinalBusyMs : 0);
     auto stepReset = [](sqlite3_stmt* s) {
         int rc = sqlite3_step(s);
         sqlite3_reset(s);

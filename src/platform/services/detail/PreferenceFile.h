@@ -26,7 +26,13 @@ public:
         std::string damage;        // why the old file could not be used (empty: it was fine)
         std::string movedAsideTo;  // where the damaged file went (empty: it stayed)
         std::string unwritable;    // why the file cannot be written (empty: it can)
+        std::string refused;       // why the path cannot hold a save (not a regular file); nothing was opened
+        std::string inUse;         // another copy of the game writes this save; nothing was opened
+        bool stale = false;        // read without its log, which could not be read: may miss the last commits
     };
+    // A path that is anything but a regular file (or a link to one) or nothing yet is refused. A
+    // read-write open takes the lock "<path>.lock" for as long as the file stays open, and is
+    // refused while another process holds it.
     // Read-write: creates the folder and the file when missing, moves a damaged file aside (named
     // after `unixNow` in UTC) and starts a fresh one, and falls back to reading the values alone
     // when the file cannot be written. Read-only: loads the values and changes nothing on disk.
@@ -34,8 +40,9 @@ public:
 
     enum class CommitResult { Ok, Busy, Failed };
     // Writes the changes in one transaction (after deleting every row when `clearAll`); on failure
-    // nothing of them is written and `error` says why.
-    CommitResult commit(bool clearAll, const std::vector<PrefChange>& changes, std::string& error);
+    // nothing of them is written and `error` says why. A frame's commit never waits for another
+    // program holding the file (Busy); the `last` commit of a run waits a few seconds.
+    CommitResult commit(bool clearAll, const std::vector<PrefChange>& changes, std::string& error, bool last = false);
 
     ~PreferenceFile();
     PreferenceFile(const PreferenceFile&) = delete;
