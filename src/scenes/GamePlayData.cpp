@@ -35,7 +35,6 @@
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
 #include "scenes/StandInEnemies.h"
-#include "teammatch/TDMTimeHandlerScript.h"
 
 namespace scenes {
 
@@ -407,10 +406,6 @@ GamePlayParts buildGamePlayData(World& w) {
     ui.TDMPlayerUI = {&hud};
     ui.touchControlsCanvas = controls.getComponent<Canvas>();
 
-    // The match clock: a team match's count-down, and in survival the level's time limit.
-    GameObject& matchClock = widget(w, manager, "MatchClock", {0.5f, 1.0f}, {0.0f, -70.0f}, {160.0f, 40.0f}, false);
-    auto& matchTime = matchClock.addComponent<teammatch::TDMTimeHandlerScript>();
-    matchTime.timerText = &label(w, matchClock, "Time", {0.5f, 0.5f}, {0.0f, 0.0f}, "", 24, {160.0f, 40.0f});
 
     // The solo flow, activated by the level manager; the level scene wires its points.
     GameObject& flowObject = child(w, root, "SoloModeHolder", false);

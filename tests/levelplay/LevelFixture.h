@@ -18,6 +18,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/services/PreferenceStore.h"
 #include "player/camerarotate.h"
+#include "player/playercontroller.h"
 #include "player/playerrotate.h"
 #include "levelplay/PauseHandler.h"
 #include "levelplay/SoloModeHandlerScript.h"
@@ -78,7 +79,6 @@ public:
         Ref<platform::Image> soundButton, fireModeButton, joystickImage;
         std::vector<Ref<platform::Image>> crossHair;
         Ref<player::raycastfire> rFire;
-        Ref<teammatch::TDMTimeHandlerScript> matchClock;
         std::vector<Ref<GameObject>> screens, controls, envData;
 
         Ref<menus::MissionCompleteHandlerScript> complete;
@@ -97,6 +97,10 @@ public:
             t.world.registerTemplate(scenes::kBombTemplate, [](platform::World& w) -> GameObject& {
                 return w.createObject(scenes::kBombTemplate);
             });
+        // The run's lasting objects come first, so the first-run set-up is done before a test
+        // writes its own saved values.
+        scenes::makeRunObjects(t.world);
+        director = audio::SoundHandlerScript::Insatnce.get();
     }
 
     // Plays a level of a mode, as the direct start does. The first map's scene is the only level
@@ -114,6 +118,11 @@ public:
     }
     // The level scene loaded on its own, with no menu holder behind it.
     void playWithoutHolder() {
+        if (auto* h = progress::MMStatsHolder::Instance.get()) {
+            t.world.destroy(h->gameObject());
+            t.frame();
+        }
+        holder = nullptr;
         t.world.loadScene(kScene);
         find();
     }
@@ -175,6 +184,21 @@ public:
         return found ? &found->gameObject() : nullptr;
     }
 
+    // The player's health left, as a fraction, shown on its health bar as the game shows it.
+    void leaveHealth(float fraction) {
+        auto* pc = L.player->getComponent<player::playercontroller>();
+        pc->hitpoints = fraction * pc->maxhitpoints;
+        if (auto* bar = pc->healthBar.get()) bar->setFillAmount(fraction);
+    }
+
+    // Looks the objects up again, after the level scene was loaded anew.
+    void find() {
+        L = Level{};
+        L.parts = scenes::findGamePlayParts(t.world);
+        ASSERT_TRUE(L.parts.gm && L.parts.ui && L.parts.flow && L.parts.survivalFlow && L.parts.player);
+        takeHandles();
+    }
+
 private:
     void load() {
         t.world.loadScene(kScene);
@@ -188,10 +212,7 @@ private:
         return o ? o->getComponent<T>() : nullptr;
     }
 
-    void find() {
-        L = Level{};
-        L.parts = scenes::findGamePlayParts(t.world);
-        ASSERT_TRUE(L.parts.gm && L.parts.ui && L.parts.flow && L.parts.survivalFlow && L.parts.player);
+    void takeHandles() {
         const scenes::GamePlayParts& p = L.parts;
         L.gm = p.gm;
         L.clock = p.clock;
@@ -232,7 +253,6 @@ private:
         L.rewardScreen = g.rewardScreen;
         L.envData = g.soloEnvData;
         L.ambience = on<platform::AudioSource>("Ambience");
-        L.matchClock = on<teammatch::TDMTimeHandlerScript>("GameManager/MatchClock");
         L.controls = u.controllerUI;
         L.popup = u.popupDialog;
         L.popupText = u.popupText;

@@ -325,8 +325,8 @@ TEST_F(SoloFlow, TheBossCutscenePlaysOncePerInstallationThenTheBossComesAfterOne
 }
 
 TEST_F(SoloFlow, WithoutTheCutsceneObjectTheBossStillComesAfterOneSecond) {
-    play(0, 5);
-    t.world.findWithTag("bossCutscene")->setTag("Untagged");
+    play(0, 5);  // the first map has no boss cutscene
+    ASSERT_EQ(t.world.findWithTag("bossCutscene"), nullptr);
     gm().totalInLevelEnemy = 1;
     kill(1);
     t.seconds(0.9);
@@ -382,11 +382,15 @@ TEST_F(SoloFlow, TheRankDecidesBetweenVictoryAndFailure) {
 
 TEST_F(SoloFlow, TheMatchClockHandsASurvivalLevelToTheRankSequence) {
     startSurvival(0);
-    ASSERT_TRUE(L.matchClock);
-    L.matchClock->time = 1.0f;
+    // The match clock of a survival scene; the first map's gameplay objects have none.
+    GameObject& match = t.object("MatchClock");
+    Ref<teammatch::TDMTimeHandlerScript> matchClock = &match.addComponent<teammatch::TDMTimeHandlerScript>();
+    matchClock->timerText = &t.object("MatchTime", &match).addComponent<Text>();
+    t.frame();
+    matchClock->time = 1.0f;
     gm().totalKilledEnemies = 30;
     t.seconds(1.1);
-    EXPECT_TRUE(L.matchClock->timesUp);
+    EXPECT_TRUE(matchClock->timesUp);
     t.seconds(2.0);
     EXPECT_TRUE(ui().rankScreen->activeSelf());
     EXPECT_EQ(L.rankLevel->text, "10");

@@ -93,6 +93,8 @@ TEST_F(Screens, RestartNextAndMainMenuLoadBehindTheLoadingScreen) {
         int successAds;  // interstitials of slot 4
     };
     const Case cases[] = {{"restart", kScene, 3, 1}, {"next", kScene, 4, 1}, {"main", "MM", 3, 0}};
+    // The game has no "MM" menu scene yet: an empty one stands for it.
+    if (!t.world.hasScene("MM")) t.world.registerScene("MM", [](platform::World& w) { w.createObject("TitleMenu"); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         startLevel(0, 3);
@@ -116,6 +118,7 @@ TEST_F(Screens, RestartNextAndMainMenuLoadBehindTheLoadingScreen) {
         EXPECT_FLOAT_EQ(t.time().timeScale(), 0.00001f) << "loading leaves the time scale to the next scene";
         t.time().setTimeScale(1.0f);
         if (c.scene == kScene) {
+            find();
             EXPECT_EQ(flow().selectedLevelCount, c.levelAfter) << "the reloaded scene plays it";
         }
     }

@@ -46,7 +46,7 @@ TEST_F(MissionComplete, EarnsAStarForTheFirstLevelOrThreeHeadshotsAndOneForHealt
         SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::to_string(c.headshots) + " headshots, health " +
                      std::to_string(c.health));
         play(0, c.level);
-        L.complete->healthBar->setFillAmount(c.health);
+        leaveHealth(c.health);
         const int starSounds = played("star");
         open(kComplete, 1, c.headshots);
         EXPECT_EQ(L.complete->obtainedStars, c.stars);
@@ -142,7 +142,7 @@ TEST_F(MissionComplete, AdvancesTheLadderOfItsModeAndMap) {
 TEST_F(MissionComplete, WithoutKillsOrHeadshotsItPaysNothingAndOffersItsButtonsAfterTheStars) {
     platform::prefs().setInt("haveCoins", 50);
     play(0, 2);
-    L.complete->healthBar->setFillAmount(0.0f);
+    leaveHealth(0.0f);
     open(kComplete, 0, 0);
     ASSERT_EQ(L.complete->obtainedStars, 1);
     t.seconds(0.95);
@@ -155,7 +155,7 @@ TEST_F(MissionComplete, WithoutKillsOrHeadshotsItPaysNothingAndOffersItsButtonsA
 
 TEST_F(MissionComplete, ItsButtonsWaitForTheCoinsWhenTheHeadshotCounterOutlastsTheStars) {
     play(0, 2);
-    L.complete->healthBar->setFillAmount(0.0f);
+    leaveHealth(0.0f);
     open(kComplete, 0, 50);  // 2 stars (2 s) against 50 headshot steps (2.5 s) and then the coins
     ASSERT_EQ(L.complete->obtainedStars, 2);
     ASSERT_TRUE(t.until([&] { return starsShown() == 2; }, 600));
