@@ -308,7 +308,7 @@ GamePlayParts buildGamePlayData(World& w) {
     // The weapon-unlock announcement: its first child holds the two weapon pictures.
     GameObject& weaponPanel = widget(w, manager, "WeaponMessage", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 200.0f}, false);
     panel(weaponPanel, kPanel);
-    weaponPanel.addComponent<AudioSource>().playOnAwake = false;
+    weaponPanel.addComponent<AudioSource>();  // plays the weapon's line as the panel shows
     weaponPanel.addComponent<Animator>();
     GameObject& pictures = child(w, weaponPanel, "Pictures");
     child(w, pictures, "ScarL");
@@ -402,6 +402,10 @@ GamePlayParts buildGamePlayData(World& w) {
     GameObject& onEnemy = widget(w, uiObject, "CrossOnEnemy", {0.5f, 0.5f}, {0.0f, 0.0f}, {24.0f, 24.0f}, false);
     ui.extraCrossHair = {&panel(onEnemy, Vec4(1.0f, 0.1f, 0.1f, 0.8f))};
     ui.LevelsNumber = &label(w, hud, "LevelsNumber", {0.0f, 1.0f}, {80.0f, -30.0f}, "", 22);
+    // A team match hides the HUD and the touch controls while the player is down.
+    ui.TDMPlayerUI = {&hud};
+    ui.touchControlsCanvas = controls.getComponent<Canvas>();
+
 
     // The solo flow, activated by the level manager; the level scene wires its points.
     GameObject& flowObject = child(w, root, "SoloModeHolder", false);
@@ -412,6 +416,15 @@ GamePlayParts buildGamePlayData(World& w) {
     if (view) flow.mainCameraReference = view;
     gm.soloModeHolder = &flowObject;
     parts.flow = &flow;
+
+    // The survival flow, which the level's start activates in survival; its flag is set here.
+    GameObject& survivalHolder = child(w, root, "SurvivalModeHolder", false);
+    GameObject& survivalObject = child(w, survivalHolder, "SurvivalFlow");
+    auto& survival = survivalObject.addComponent<levelplay::SoloModeHandlerScript>();
+    survival.isLastManStanding = true;
+    survival.bomb = kBombTemplate;
+    if (view) survival.mainCameraReference = view;
+    parts.survivalFlow = &survival;
 
     // The level's ambience and the ad placements.
     GameObject& ambience = child(w, root, "Ambience");
@@ -442,6 +455,8 @@ GamePlayParts findGamePlayParts(World& w) {
             parts.failed = s->getComponent<menus::MissionFailedHandlerScript>();
     }
     if (GameObject* f = findIn(root, "SoloModeHolder")) parts.flow = f->getComponent<levelplay::SoloModeHandlerScript>();
+    if (GameObject* f = findIn(root, "SurvivalModeHolder/SurvivalFlow"))
+        parts.survivalFlow = f->getComponent<levelplay::SoloModeHandlerScript>();
     if (GameObject* t = findIn(root, "TouchControls/Controls")) parts.touchControls = t;
     if (auto* gm = parts.gm.get()) parts.player = gm->player;
     parts.camera = findIn(parts.player.get(), "MainCamera");

@@ -29,6 +29,7 @@ struct GamePlayParts {
     platform::Ref<levelplay::Timer> clock;
     platform::Ref<levelplay::UIManagerScript> ui;
     platform::Ref<levelplay::SoloModeHandlerScript> flow;
+    platform::Ref<levelplay::SoloModeHandlerScript> survivalFlow;  // the survival instance, woken in survival
     platform::Ref<menus::MissionCompleteHandlerScript> complete;
     platform::Ref<menus::MissionFailedHandlerScript> failed;
     platform::Ref<platform::GameObject> player, camera, hud, touchControls;

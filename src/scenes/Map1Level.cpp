@@ -26,7 +26,8 @@ void buildMap1Level(World& w) {
     // The gameplay objects; the solo flow learns the map's places before anything wakes.
     if (!w.instantiate(kGamePlayDataTemplate)) return;
     GamePlayParts parts = findGamePlayParts(w);
-    if (auto* flow = parts.flow.get()) {
+    for (auto* flow : {parts.flow.get(), parts.survivalFlow.get()}) {
+        if (!flow) continue;
         flow->PSpawnHolder = map.playerStarts;
         flow->SSpawnHolder = map.spawningPoints;
         flow->BombSpawnHolder = map.bombPlaces;

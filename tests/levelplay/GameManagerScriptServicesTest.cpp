@@ -3,13 +3,30 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "levelplay/SceneTags.h"
+#include "platform/effects/CameraPathAnimator.h"
 #include "platform/services/AdService.h"
 #include "platform/effects/FloatingCombatText.h"
 
 namespace levelplay::testing {
 namespace {
 
-class LevelServices : public LevelFixture {};
+class LevelServices : public LevelFixture {
+public:
+    // The pieces of a placed level that the first map does not have yet: the fly-through camera
+    // found by its tag, and the enemy container whose first child holds the placed enemies.
+    Ref<platform::CameraPathAnimator> cameraPath;
+    Ref<GameObject> placedEnemies;
+    void addPlacedLevelPieces() {
+        GameObject& flyThrough = t.object("FlyThrough");
+        flyThrough.setTag(kCameraPathTag);
+        cameraPath = &flyThrough.addComponent<platform::CameraPathAnimator>();
+        GameObject& container = t.object("PlacedEnemies");
+        container.setTag("EnemyContainer");
+        placedEnemies = &t.object("Enemies", &container);
+        placedEnemies->setActive(false);
+    }
+};
 
 TEST_F(LevelServices, AHeadshotCountsOnlyWhileItsIndicatorIsHidden) {
     play(0, 0);
@@ -17,7 +34,7 @@ TEST_F(LevelServices, AHeadshotCountsOnlyWhileItsIndicatorIsHidden) {
     gm().TriggerHeadshot();
     EXPECT_EQ(gm().totalHeadshot, 1) << "the second headshot comes while the indicator shows";
     EXPECT_TRUE(L.headshot->activeSelf());
-    EXPECT_EQ(played("headshotSFX"), 1);
+    EXPECT_EQ(played("headshot"), 1);
     t.seconds(2.05);
     EXPECT_FALSE(L.headshot->activeSelf()) << "the indicator hides itself after two seconds";
     gm().TriggerHeadshot();
@@ -56,9 +73,10 @@ TEST_F(LevelServices, DamageNumbersShowInTheHitOrCriticalStyleOnly) {
 
 TEST_F(LevelServices, TheMissionDescriptionTypesHoldsTheFlyThroughAndOkReleasesTheEnemies) {
     play(0, 0);
+    addPlacedLevelPieces();
     gm().TriggerMissionDes("Go!");
     EXPECT_EQ(L.desTM->text, "");
-    EXPECT_EQ(L.cameraPath->startDelay, 1000000.0f) << "the fly-through holds";
+    EXPECT_EQ(cameraPath->startDelay, 1000000.0f) << "the fly-through holds";
     t.seconds(0.05);
     EXPECT_EQ(played("desDialogue"), 1);
     EXPECT_EQ(L.desTM->text, "G");
@@ -67,22 +85,23 @@ TEST_F(LevelServices, TheMissionDescriptionTypesHoldsTheFlyThroughAndOkReleasesT
     EXPECT_EQ(L.desTM->text, "Go!");
     EXPECT_TRUE(L.btnDesOK->activeSelf());
     EXPECT_EQ(played("typing"), 3);
-    EXPECT_EQ(played("okAppear"), 1);
+    EXPECT_EQ(played("btnOkAppear"), 1);
 
     gm().MissionDesDialogueOkClick();
-    EXPECT_EQ(L.cameraPath->startDelay, 0.0f);
+    EXPECT_EQ(cameraPath->startDelay, 0.0f);
     EXPECT_FALSE(L.btnDesOK->activeSelf());
     t.seconds(2.45);
-    EXPECT_FALSE(L.placedEnemies->activeSelf());
+    EXPECT_FALSE(placedEnemies->activeSelf());
     t.seconds(0.1);
-    EXPECT_TRUE(L.placedEnemies->activeSelf()) << "the placed enemies appear 2.5 s after OK";
+    EXPECT_TRUE(placedEnemies->activeSelf()) << "the placed enemies appear 2.5 s after OK";
 }
 
 TEST_F(LevelServices, SurvivalKeepsThePlacedEnemiesAway) {
     startSurvival(0);
+    addPlacedLevelPieces();
     gm().MissionDesDialogueOkClick();
     t.seconds(3.0);
-    EXPECT_FALSE(L.placedEnemies->activeSelf());
+    EXPECT_FALSE(placedEnemies->activeSelf());
 }
 
 TEST_F(LevelServices, ANewDescriptionStopsTheTypingOfTheOld) {
@@ -135,7 +154,7 @@ TEST_F(LevelServices, TheWeaponAnnouncementComesTenSecondsIntoItsLevels) {
         const bool scar = std::string(c.weapon) == "Scar L";
         EXPECT_EQ(L.scarPicture->activeSelf(), scar);
         EXPECT_EQ(L.hmgPicture->activeSelf(), !scar);
-        EXPECT_EQ(played(scar ? "scarUnlocked" : "hmgUnlocked"), 1);
+        EXPECT_EQ(played(scar ? "scarUnlockedVO" : "hmgUnlockedVO"), 1);
         auto* animator = L.weaponPanel->getComponent<platform::Animator>();
         EXPECT_TRUE(animator->enabled());
         t.seconds(5.0);

@@ -6,6 +6,7 @@
 
 #include "LevelFixture.h"
 #include "platform/services/Analytics.h"
+#include "scenes/EnemyTemplates.h"
 
 namespace levelplay::testing {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(LevelStart, ReportsTheStartWithTheTextOfItsMode) {
 }
 
 TEST_F(LevelStart, WithoutTheMenuHolderNothingStartsAndNothingIsReported) {
-    play(0, 0, 0, /*withHolder=*/false);
+    playWithoutHolder();
     EXPECT_TRUE(t.world.service<platform::Analytics>().progressions().empty());
     EXPECT_FALSE(flow().gameObject().activeSelf());
     EXPECT_FALSE(L.countDownObj->activeSelf());
@@ -60,9 +61,10 @@ TEST_F(LevelStart, SoloCounterReadsZeroOfTheQuotaAndTheFlowCountsOneBelowZero) {
 }
 
 TEST_F(LevelStart, RobotInvasionFightsTheRobots) {
+    withStandIns = false;
     play(2, 9);
     EXPECT_TRUE(gm().playerDamageScifi->activeSelf());
-    EXPECT_EQ(gm().GetEnemyWithID(5), "ScifiRobot5");
+    EXPECT_EQ(gm().GetEnemyWithID(5), scenes::robotEnemyList()[5]);
 }
 
 // ---- The goal check --------------------------------------------------------------------------------
@@ -100,8 +102,8 @@ TEST_F(LevelStart, SoloGoalCheckBringsTheBossOnceInLevelsFiveToNine) {
 }
 
 TEST_F(LevelStart, WeaponRewardLevelsOpenTheRewardScreenInsteadOfTheVictory) {
-    levelsToGetGun = {4};
     play(0, 4);
+    gm().LevelsToGetGun = {4};
     gm().totalInLevelEnemy = 1;
     kill(1);
     t.seconds(3.1);
@@ -162,7 +164,7 @@ TEST_F(LevelStart, BombDefusalCompletesOnKillsAndBombsAndTheClockCannotFailItAft
     EXPECT_FALSE(clock().stop) << "the clock goes on showing";
     EXPECT_EQ(L.bombCounter->text, "4/4");
     gm().TriggerAtBombDiffuseVo();
-    EXPECT_EQ(played("bombDefused"), 1);
+    EXPECT_EQ(played("bombDefused0") + played("bombDefused1"), 1);
 
     // The clock runs out during the victory sequence.
     clock().timeLeft = 0.5f;
@@ -247,12 +249,12 @@ TEST_F(LevelStart, CountdownReadsThreeTwoOneZeroThenGo) {
     EXPECT_EQ(labels, expected);
     EXPECT_EQ(L.countdownTxt->color, Vec4(0.0f, 1.0f, 0.0f, 1.0f));
     EXPECT_EQ(played("letsGo"), 1);
-    EXPECT_GE(played("tick"), 3);
+    EXPECT_GE(played("countdownTick"), 3);
     t.seconds(1.0);
     EXPECT_FALSE(L.countDownObj->activeSelf());
-    EXPECT_EQ(played("after321"), 0);
+    EXPECT_EQ((played("after3210") + played("after3211")), 0);
     t.seconds(2.25);
-    EXPECT_EQ(played("after321"), 1);
+    EXPECT_EQ((played("after3210") + played("after3211")), 1);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "levelplay/AlivePanelController.h"
+#include "levelplay/AutoDisabler.h"
+#include "levelplay/messageController.h"
+#include "platform/animation/Animator.h"
 
 namespace levelplay::testing {
 namespace {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "LevelFixture.h"
+#include "levelplay/EnemySpawningPointDetector.h"
 
 namespace levelplay::testing {
 namespace {
@@ -17,10 +18,31 @@ protected:
     bool atAnyOf(GameObject* o, const std::vector<Vec3>& ps) {
         return std::any_of(ps.begin(), ps.end(), [&](Vec3 p) { return at(o, p); });
     }
-    std::vector<Vec3> spawningPoints() {
+    // The map's spawning points within the detector's reach of the player now.
+    std::vector<Vec3> spawningPointsNearThePlayer() {
+        const float reach = L.player->getComponent<EnemySpawningPointDetector>()->radius;
         std::vector<Vec3> ps;
-        for (platform::Transform* c : L.spawnPoints->transform().children()) ps.push_back(c->position());
+        for (platform::Transform* c : L.spawnPoints->transform().children())
+            if (glm::distance(c->position(), L.player->transform().position()) <= reach) ps.push_back(c->position());
         return ps;
+    }
+    std::vector<Vec3> childPositions(const Ref<GameObject>& holder) {
+        std::vector<Vec3> ps;
+        for (platform::Transform* c : holder->transform().children()) ps.push_back(c->position());
+        return ps;
+    }
+    // The boss cutscene and the helicopter of a level scene; the first map has neither yet.
+    Ref<GameObject> addBossCutscene() {
+        GameObject& cutscene = t.object("BossCutscene");
+        cutscene.setTag("bossCutscene");
+        GameObject& shots = t.object("Shots", &cutscene);
+        shots.setActive(false);
+        return &shots;
+    }
+    Ref<GameObject> addHelicopter() {
+        GameObject& heli = t.object("Heli");
+        heli.setTag("helicopter");
+        return &heli;
     }
     std::vector<Vec3> fallbackPoints(SoloModeHandlerScript& f) {
         std::vector<Vec3> ps;
@@ -62,7 +84,7 @@ TEST_F(SoloFlow, QuotaGrowsWithTheLevelAndSurvivalHasItsOwn) {
 }
 
 TEST_F(SoloFlow, WithoutAMenuHolderTheFlowPlaysLevelOneWithoutBombs) {
-    play(0, 0, 0, /*withHolder=*/false);
+    playWithoutHolder();
     flow().gameObject().setActive(true);
     EXPECT_EQ(flow().selectedLevelCount, 1);
     EXPECT_GE(flow().enemiesInSelectedLevel, 4);
@@ -100,7 +122,8 @@ TEST_F(SoloFlow, BombPlacesAreNeverUsedTwiceAndTheLastFreeOneOnlyWhenAlone) {
         auto byPlace = bombsByPlace();
         EXPECT_EQ(byPlace.size(), 4u);
         for (auto& [place, n] : byPlace) EXPECT_EQ(n, 1) << place;
-        EXPECT_EQ(byPlace.count("Place7"), 0u) << "the last free place is never picked while others are free";
+        const std::string lastPlace = L.bombPlaces->transform().child(L.bombPlaces->transform().childCount() - 1)->gameObject().name();
+        EXPECT_EQ(byPlace.count(lastPlace), 0u) << "the last free place is never picked while others are free";
         EXPECT_EQ(flow().spawnPs.size(), 4u);
         for (GameObject* b : copies("Bomb")) EXPECT_EQ(b->transform().localPosition(), Vec3(0.0f));
         // Only a place with a bomb becomes defusable.
@@ -109,10 +132,19 @@ TEST_F(SoloFlow, BombPlacesAreNeverUsedTwiceAndTheLastFreeOneOnlyWhenAlone) {
                       byPlace.count(place->gameObject().name()) == 1)
                 << place->gameObject().name();
     }
-    bombPlaceCount = 3;
-    play(3, 6);  // three bombs on three places: each place gets one
-    auto byPlace = bombsByPlace();
-    EXPECT_EQ(byPlace, (std::map<std::string, int>{{"Place0", 1}, {"Place1", 1}, {"Place2", 1}}));
+    // Three bombs on a map left with three places: each place gets one.
+    play(3, 6);
+    flow().gameObject().setActive(false);
+    for (GameObject* b : copies("Bomb")) t.world.destroy(*b);
+    std::map<std::string, int> left;
+    for (platform::Transform* place : L.bombPlaces->transform().children()) {
+        if (left.size() < 3)
+            left[place->gameObject().name()] = 1;
+        else
+            place->gameObject().setActive(false);
+    }
+    flow().gameObject().setActive(true);
+    EXPECT_EQ(bombsByPlace(), left);
     EXPECT_TRUE(flow().spawnPs.empty());
 }
 
@@ -128,9 +160,15 @@ TEST_F(SoloFlow, TheBombPlantingShowsAtAPlaceLeftWithoutABomb) {
 }
 
 TEST_F(SoloFlow, ThePlayerStartsAtOneOfTheStartPoints) {
-    play(0, 0);
-    const Vec3 p = L.player->transform().position();
-    EXPECT_TRUE(p == Vec3(1, 0, 0) || p == Vec3(2, 0, 0));
+    std::set<std::string> startsUsed;
+    for (int i = 0; i < 20; ++i) {
+        play(0, 0);
+        const std::vector<Vec3> starts = childPositions(L.playerStarts);
+        ASSERT_TRUE(atAnyOf(L.player.get(), starts));
+        for (platform::Transform* s : L.playerStarts->transform().children())
+            if (at(L.player.get(), s->position())) startsUsed.insert(s->gameObject().name());
+    }
+    EXPECT_EQ(startsUsed.size(), static_cast<size_t>(L.playerStarts->transform().childCount())) << "any of them";
 }
 
 TEST_F(SoloFlow, SoloWavesOfTwoComeWhenTheAliveCountReachesZero) {
@@ -139,10 +177,13 @@ TEST_F(SoloFlow, SoloWavesOfTwoComeWhenTheAliveCountReachesZero) {
     gm().totalInLevelEnemy = 5;
     t.seconds(5.9);
     EXPECT_TRUE(copies("Enemy").empty());
+    const std::vector<Vec3> near = spawningPointsNearThePlayer();
+    ASSERT_FALSE(near.empty());
+    ASSERT_LT(near.size(), static_cast<size_t>(L.spawnPoints->transform().childCount()));
     t.seconds(0.2);
     EXPECT_EQ(copies("Enemy").size(), 2u) << "the first wave, six seconds in";
     EXPECT_EQ(flow().aliveEnemies, 1);
-    for (GameObject* e : copies("Enemy")) EXPECT_TRUE(atAnyOf(e, spawningPoints())) << "at a point near the player";
+    for (GameObject* e : copies("Enemy")) EXPECT_TRUE(atAnyOf(e, near)) << "at a point near the player";
 
     kill(1);
     EXPECT_EQ(copies("Enemy").size(), 4u);
@@ -161,7 +202,7 @@ TEST_F(SoloFlow, SoloWavesOfTwoComeWhenTheAliveCountReachesZero) {
 
 TEST_F(SoloFlow, WithNoSpawningPointNearThePlayerTheFallbackPointsAreUsed) {
     play(0, 0);
-    L.spawnPoints->setActive(false);
+    L.player->getComponent<EnemySpawningPointDetector>()->radius = 0.0f;
     t.seconds(6.1);
     ASSERT_EQ(copies("Enemy").size(), 2u);
     for (GameObject* e : copies("Enemy")) EXPECT_TRUE(atAnyOf(e, fallbackPoints(flow())));
@@ -211,10 +252,13 @@ TEST_F(SoloFlow, SurvivalPrefersPointsFarFromThePlayerAndManagesWithout) {
         startSurvival(0);
         std::vector<Ref<GameObject>> points;
         std::vector<Vec3> allowed;
+        // The map's points well within 50 m of the player, and one far outside.
         for (platform::Transform* p : L.spawnPoints->transform().children()) {
+            if (glm::distance(p->position(), L.player->transform().position()) > 45.0f) continue;
             points.emplace_back(&p->gameObject());
             allowed.push_back(p->position());
         }
+        ASSERT_FALSE(points.empty());
         if (c.withFarPoint) {
             GameObject& far = t.object("FarPoint");
             far.transform().setPosition(Vec3(80, 0, 0));
@@ -248,9 +292,10 @@ TEST_F(SoloFlow, TheDirectorUsesTheSoloReloadLineWhileAFlowRuns) {
 
 TEST_F(SoloFlow, TheBossCutscenePlaysOncePerInstallationThenTheBossComesAfterOneSecond) {
     play(0, 5);
+    Ref<GameObject> shots = addBossCutscene();
     gm().totalInLevelEnemy = 1;
     kill(1);
-    EXPECT_TRUE(L.bossShots->activeSelf()) << "the cutscene plays";
+    EXPECT_TRUE(shots->activeSelf()) << "the cutscene plays";
     EXPECT_FALSE(L.playerCanvas->enabled());
     EXPECT_FALSE(L.touchCanvas->enabled());
     EXPECT_EQ(platform::prefs().getInt("BossCutscene"), 1);
@@ -260,27 +305,28 @@ TEST_F(SoloFlow, TheBossCutscenePlaysOncePerInstallationThenTheBossComesAfterOne
     t.seconds(0.2);
     ASSERT_EQ(copies("Enemy5").size(), 1u);
     EXPECT_TRUE(at(copies("Enemy5")[0], flow().transform().position()));
-    EXPECT_FALSE(L.bossShots->activeSelf()) << "the controls return";
+    EXPECT_FALSE(shots->activeSelf()) << "the controls return";
     EXPECT_TRUE(L.playerCanvas->enabled());
     EXPECT_TRUE(L.touchCanvas->enabled());
     EXPECT_TRUE(L.mainCamera->activeSelf());
 
     play(0, 5);
+    shots = addBossCutscene();
     gm().totalInLevelEnemy = 1;
     kill(1);
-    EXPECT_FALSE(L.bossShots->activeSelf());
+    EXPECT_FALSE(shots->activeSelf());
     EXPECT_TRUE(L.playerCanvas->enabled());
     t.seconds(0.9);
     EXPECT_TRUE(copies("Enemy5").empty());
     t.seconds(0.2);
     EXPECT_EQ(copies("Enemy5").size(), 1u) << "no cutscene the second time";
-    EXPECT_TRUE(at(copies("Enemy5")[0], fallbackPoints(flow())[0]) || at(copies("Enemy5")[0], fallbackPoints(flow())[1]))
+    EXPECT_TRUE(atAnyOf(copies("Enemy5")[0], fallbackPoints(flow())))
         << "before the first wave there are no points near the player";
 }
 
 TEST_F(SoloFlow, WithoutTheCutsceneObjectTheBossStillComesAfterOneSecond) {
-    play(0, 5);
-    t.world.findWithTag("bossCutscene")->setTag("Untagged");
+    play(0, 5);  // the first map has no boss cutscene
+    ASSERT_EQ(t.world.findWithTag("bossCutscene"), nullptr);
     gm().totalInLevelEnemy = 1;
     kill(1);
     t.seconds(0.9);
@@ -300,13 +346,14 @@ TEST_F(SoloFlow, TheVictorySequenceSilencesTheLevelAndOpensMissionComplete) {
     for (const Case& c : {Case{false, 1.0}, Case{true, 2.4}}) {
         SCOPED_TRACE(c.slowMotion ? "slow motion" : "normal");
         play(0, 0);
+        Ref<GameObject> helicopter = addHelicopter();
         flow().slowMotionOn = c.slowMotion;
         t.world.time().setTimeScale(0.15f);
         flow().ShowMissionCompleteScreen();
         EXPECT_EQ(t.world.time().timeScale(), 1.0f);
         EXPECT_TRUE(L.ambience->mute);
         EXPECT_FALSE(L.ambience->enabled());
-        EXPECT_FALSE(L.helicopter->activeSelf());
+        EXPECT_FALSE(helicopter->activeSelf());
         const double start = now();
         ASSERT_TRUE(t.until([&] { return ui().victoryScreen->activeSelf(); }, 600));
         EXPECT_NEAR(now() - start, c.bannerAt, 1.5 / 60.0);
@@ -334,13 +381,16 @@ TEST_F(SoloFlow, TheRankDecidesBetweenVictoryAndFailure) {
 }
 
 TEST_F(SoloFlow, TheMatchClockHandsASurvivalLevelToTheRankSequence) {
-    withMatchClock = true;
     startSurvival(0);
-    ASSERT_TRUE(L.matchClock);
-    L.matchClock->time = 1.0f;
+    // The match clock of a survival scene; the first map's gameplay objects have none.
+    GameObject& match = t.object("MatchClock");
+    Ref<teammatch::TDMTimeHandlerScript> matchClock = &match.addComponent<teammatch::TDMTimeHandlerScript>();
+    matchClock->timerText = &t.object("MatchTime", &match).addComponent<Text>();
+    t.frame();
+    matchClock->time = 1.0f;
     gm().totalKilledEnemies = 30;
     t.seconds(1.1);
-    EXPECT_TRUE(L.matchClock->timesUp);
+    EXPECT_TRUE(matchClock->timesUp);
     t.seconds(2.0);
     EXPECT_TRUE(ui().rankScreen->activeSelf());
     EXPECT_EQ(L.rankLevel->text, "10");

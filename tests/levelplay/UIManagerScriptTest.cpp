@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "ads/AdsManager.h"
 #include "platform/services/AdService.h"
 
 namespace levelplay::testing {
@@ -61,7 +62,7 @@ TEST_F(Screens, PauseStopsTimeAndHidesTheHudAndResumeBringsThemBackWithAnAdAndTh
     gm().FPSPlayerData[2]->setActive(false);
     ads::AdsManager::Instance->ShowBanner();
     ui().TriggerScreenWithoutDelay(UIManagerScript::kPauseScreen);
-    EXPECT_EQ(played("pause"), 1);
+    EXPECT_EQ(played("btnPause"), 1);
     t.frame();
     EXPECT_TRUE(screenOpen(0));
     EXPECT_FLOAT_EQ(t.time().timeScale(), 0.00001f);
@@ -92,6 +93,8 @@ TEST_F(Screens, RestartNextAndMainMenuLoadBehindTheLoadingScreen) {
         int successAds;  // interstitials of slot 4
     };
     const Case cases[] = {{"restart", kScene, 3, 1}, {"next", kScene, 4, 1}, {"main", "MM", 3, 0}};
+    // The game has no "MM" menu scene yet: an empty one stands for it.
+    if (!t.world.hasScene("MM")) t.world.registerScene("MM", [](platform::World& w) { w.createObject("TitleMenu"); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         startLevel(0, 3);
@@ -115,6 +118,7 @@ TEST_F(Screens, RestartNextAndMainMenuLoadBehindTheLoadingScreen) {
         EXPECT_FLOAT_EQ(t.time().timeScale(), 0.00001f) << "loading leaves the time scale to the next scene";
         t.time().setTimeScale(1.0f);
         if (c.scene == kScene) {
+            find();
             EXPECT_EQ(flow().selectedLevelCount, c.levelAfter) << "the reloaded scene plays it";
         }
     }
@@ -204,21 +208,21 @@ TEST_F(Screens, TheHudSwitchesSetTheirPartsAndTheJoystick) {
     ui().ToSetPlayerJoyStick(true);
     EXPECT_TRUE(L.joystickImage->enabled());
     ui().ToSetTDMPlayerUI(false);
-    EXPECT_FALSE(L.tdmHud->activeSelf());
-    EXPECT_FALSE(L.tdmTouchCanvas->enabled());
+    EXPECT_FALSE(L.hud->activeSelf());
+    EXPECT_FALSE(L.touchCanvas->enabled());
     EXPECT_FALSE(L.joystickImage->enabled());
     ui().ToSetTDMPlayerUI(true);
-    EXPECT_TRUE(L.tdmHud->activeSelf());
-    EXPECT_TRUE(L.tdmTouchCanvas->enabled());
+    EXPECT_TRUE(L.hud->activeSelf());
+    EXPECT_TRUE(L.touchCanvas->enabled());
 }
 
 TEST_F(Screens, EachClickRelayPlaysItsSound) {
     startLevel();
     using Relay = void (UIManagerScript::*)();
     const std::pair<Relay, const char*> relays[] = {
-        {&UIManagerScript::TriggerIronSightSFX, "ironSight"}, {&UIManagerScript::TriggerInventoryEnabler, "inventory"},
-        {&UIManagerScript::TriggerCoinAdOnClick, "addCoin"},  {&UIManagerScript::TriggerBackOnClick, "back"},
-        {&UIManagerScript::TriggerNextOnClick, "forward"},    {&UIManagerScript::TriggerNormalClick, "normal"},
+        {&UIManagerScript::TriggerIronSightSFX, "ironSight"}, {&UIManagerScript::TriggerInventoryEnabler, "showInventory"},
+        {&UIManagerScript::TriggerCoinAdOnClick, "btnAddCoin"},  {&UIManagerScript::TriggerBackOnClick, "btnBack"},
+        {&UIManagerScript::TriggerNextOnClick, "btnForward"},    {&UIManagerScript::TriggerNormalClick, "btnNormal"},
     };
     for (auto [relay, clip] : relays) {
         (ui().*relay)();

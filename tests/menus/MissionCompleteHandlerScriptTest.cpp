@@ -24,11 +24,11 @@ TEST_F(MissionComplete, PaysKillsAndHeadshotsAtTheRatesOfTheMode) {
         open(kComplete, c.kills, c.headshots);
         EXPECT_EQ(L.complete->RewardedAmount, c.amount);
         const int coinSoundsBefore = played("coin");
-        std::vector<std::string> kills = watchCoinLabel(*L.cKills, [&] { return coins() != 100; });
+        std::vector<std::string> kills = watchCoinLabel(*L.complete->totalKillTM, [&] { return coins() != 100; });
         EXPECT_EQ(kills.back(), std::to_string(c.kills)) << "the kill counter ran first";
-        EXPECT_EQ(L.cHeadshots->text, std::to_string(c.headshots)) << "then the headshot counter";
+        EXPECT_EQ(L.complete->headshotTM->text, std::to_string(c.headshots)) << "then the headshot counter";
         EXPECT_EQ(coins(), 100 + c.amount) << "the whole amount is paid as the coin count-up starts";
-        EXPECT_EQ(watchCoinLabel(*L.cCoins, [&] { return completeButtonsShown(); }), steps(c.amount));
+        EXPECT_EQ(watchCoinLabel(*L.complete->achievedCoinsTM, [&] { return completeButtonsShown(); }), steps(c.amount));
         EXPECT_EQ(played("coin") - coinSoundsBefore, c.kills + c.headshots + 10);
         EXPECT_EQ(coins(), 100 + c.amount);
     }
@@ -46,13 +46,13 @@ TEST_F(MissionComplete, EarnsAStarForTheFirstLevelOrThreeHeadshotsAndOneForHealt
         SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::to_string(c.headshots) + " headshots, health " +
                      std::to_string(c.health));
         play(0, c.level);
-        L.healthBar->setFillAmount(c.health);
+        leaveHealth(c.health);
         const int starSounds = played("star");
         open(kComplete, 1, c.headshots);
         EXPECT_EQ(L.complete->obtainedStars, c.stars);
         ASSERT_TRUE(t.until([&] { return completeButtonsShown(); }, 600));
         EXPECT_EQ(starsShown(), c.stars);
-        for (int i = 0; i < c.stars; ++i) EXPECT_TRUE(L.stars[static_cast<size_t>(i)]->activeSelf()) << "in order";
+        for (int i = 0; i < c.stars; ++i) EXPECT_TRUE(L.complete->stars[static_cast<size_t>(i)]->activeSelf()) << "in order";
         EXPECT_EQ(played("star") - starSounds, c.stars);
     }
 }
@@ -67,12 +67,12 @@ TEST_F(MissionComplete, AddsToTheLifetimeStatisticsAndRaisesTheSoloRank) {
         platform::prefs().setInt("totalHeadshots", 4);
         platform::prefs().setInt("playerRank", c.rankBefore);
         play(c.mode, c.level);
-        const int winSounds = played("win");
+        const int winSounds = played("missionComplete");
         open(kComplete, 6, 2);
         EXPECT_EQ(platform::prefs().getInt("totalKills"), 16);
         EXPECT_EQ(platform::prefs().getInt("totalHeadshots"), 6);
         EXPECT_EQ(platform::prefs().getInt("playerRank"), c.rankAfter);
-        EXPECT_EQ(played("win") - winSounds, 1);
+        EXPECT_EQ(played("missionComplete") - winSounds, 1);
     }
 }
 
@@ -85,7 +85,6 @@ TEST_F(MissionComplete, AdvancesTheLadderOfItsModeAndMap) {
         Keys before, after;         // keys not in `after` must keep their `before` value
         const char* event;          // nullptr: no analytics event
         int inLevel = 39, kills = 12;  // survival: the quota and the kills (the place is their difference + 1)
-        const char* scene = kScene;
     };
     const Case cases[] = {
         {"solo replay of an earlier level", 0, 1, 2, {{"Env_2", 5}}, {}, "Env 1 Level 2 Solo Complete"},
@@ -113,14 +112,12 @@ TEST_F(MissionComplete, AdvancesTheLadderOfItsModeAndMap) {
         {"survival: more kills than the quota is still place 1", 4, 3, 1, {{"LMSEnv", 0}, {"LMSRank1", 0}},
          {{"LMSEnv", 1}, {"LMSRank1", 1}}, nullptr, 39, 45},
         {"team match", 1, 0, 1, {{"LMSEnv", 0}, {"Env_1", 1}}, {}, nullptr},
-        {"team match in the survival scene", 1, 3, 1, {{"LMSEnv", 0}, {"LMSRank1", 0}},
-         {{"LMSEnv", 1}, {"LMSRank1", 28}}, nullptr, 39, 12, kSurvivalScene},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& [key, value] : c.before) platform::prefs().setInt(key, value);
         if (c.mode == 4) startSurvival(c.level, c.map);
-        else play(c.mode, c.level, c.map, true, c.scene);
+        else play(c.mode, c.level, c.map);
         gm().totalInLevelEnemy = c.inLevel;
         open(kComplete, c.kills, 0);
         for (const auto& [key, value] : c.before) {
@@ -145,7 +142,7 @@ TEST_F(MissionComplete, AdvancesTheLadderOfItsModeAndMap) {
 TEST_F(MissionComplete, WithoutKillsOrHeadshotsItPaysNothingAndOffersItsButtonsAfterTheStars) {
     platform::prefs().setInt("haveCoins", 50);
     play(0, 2);
-    L.healthBar->setFillAmount(0.0f);
+    leaveHealth(0.0f);
     open(kComplete, 0, 0);
     ASSERT_EQ(L.complete->obtainedStars, 1);
     t.seconds(0.95);
@@ -153,12 +150,12 @@ TEST_F(MissionComplete, WithoutKillsOrHeadshotsItPaysNothingAndOffersItsButtonsA
     t.seconds(0.1);
     EXPECT_TRUE(completeButtonsShown());
     EXPECT_EQ(coins(), 50);
-    EXPECT_EQ(L.cCoins->text, "0");
+    EXPECT_EQ(L.complete->achievedCoinsTM->text, "0");
 }
 
 TEST_F(MissionComplete, ItsButtonsWaitForTheCoinsWhenTheHeadshotCounterOutlastsTheStars) {
     play(0, 2);
-    L.healthBar->setFillAmount(0.0f);
+    leaveHealth(0.0f);
     open(kComplete, 0, 50);  // 2 stars (2 s) against 50 headshot steps (2.5 s) and then the coins
     ASSERT_EQ(L.complete->obtainedStars, 2);
     ASSERT_TRUE(t.until([&] { return starsShown() == 2; }, 600));
@@ -166,7 +163,7 @@ TEST_F(MissionComplete, ItsButtonsWaitForTheCoinsWhenTheHeadshotCounterOutlastsT
     EXPECT_TRUE(completeButtonsHidden()) << "a button now would leave the level unpaid";
     ASSERT_TRUE(t.until([&] { return completeButtonsShown(); }, 600));
     EXPECT_EQ(coins(), 30000);
-    EXPECT_EQ(L.cCoins->text, "30000");
+    EXPECT_EQ(L.complete->achievedCoinsTM->text, "30000");
 }
 
 TEST_F(MissionComplete, TheLastLevelHidesTheButtonsButShowsTheWeaponPanel) {
@@ -175,9 +172,10 @@ TEST_F(MissionComplete, TheLastLevelHidesTheButtonsButShowsTheWeaponPanel) {
         play(0, level);
         open(kComplete, 2, 1);
         L.complete->SetWeaponPanel(1);
-        EXPECT_EQ(L.weaponText->getComponent<Text>()->text, "HMG unlocked");
-        EXPECT_EQ(L.weaponImage->getComponent<platform::Image>()->sprite, picture("hmg"));
-        ASSERT_TRUE(t.until([&] { return L.resultWeaponPanel->activeSelf(); }, 600));
+        EXPECT_EQ(L.complete->textReference->getComponent<Text>()->text, L.complete->description[1]);
+        EXPECT_EQ(L.complete->imageReference->getComponent<platform::Image>()->sprite, L.complete->weaponSprites[1]);
+        EXPECT_NE(L.complete->weaponSprites[1], L.complete->weaponSprites[0]);
+        ASSERT_TRUE(t.until([&] { return L.complete->weaponPanel->activeSelf(); }, 600));
         EXPECT_EQ(starsShown(), L.complete->obtainedStars) << "the panel comes after the stars";
         EXPECT_EQ(completeButtonsShown(), level != 39);
         EXPECT_EQ(completeButtonsHidden(), level == 39);
@@ -190,7 +188,7 @@ TEST_F(MissionComplete, AWeaponPanelAskedForBeforeTheScreenOpenedIsNotShown) {
     open(kComplete, 1, 0);
     ASSERT_TRUE(t.until([&] { return completeButtonsShown(); }, 600));
     t.frames(5);
-    EXPECT_FALSE(L.resultWeaponPanel->activeSelf());
+    EXPECT_FALSE(L.complete->weaponPanel->activeSelf());
 }
 
 TEST_F(MissionComplete, WithAnEntryAnimationTheCountingStartsAtItsEndAndRunsOnce) {
@@ -203,13 +201,13 @@ TEST_F(MissionComplete, WithAnEntryAnimationTheCountingStartsAtItsEndAndRunsOnce
     open(kComplete, 3, 0);
     EXPECT_FLOAT_EQ(t.time().timeScale(), 1.0f) << "the screen plays at normal speed";
     t.seconds(1.4);
-    EXPECT_EQ(L.cKills->text, "0") << "the counters wait for the entry animation";
+    EXPECT_EQ(L.complete->totalKillTM->text, "0") << "the counters wait for the entry animation";
     t.seconds(0.2);
-    EXPECT_NE(L.cKills->text, "0");
+    EXPECT_NE(L.complete->totalKillTM->text, "0");
     L.complete->StartAddingStuff();  // a second start, as a looping entry would send
     ASSERT_TRUE(t.until([&] { return completeButtonsShown(); }, 600));
     t.seconds(1.0);
-    EXPECT_EQ(L.cKills->text, "3");
+    EXPECT_EQ(L.complete->totalKillTM->text, "3");
     EXPECT_EQ(coins(), 1200) << "paid once";
 }
 

@@ -19,19 +19,19 @@ TEST_F(MissionFailed, PaysKillsAndHeadshotsAtTheFailureRatesAndThenOffersItsButt
         platform::prefs().setInt("haveCoins", 100);
         if (c.survival) startSurvival(1);
         else play(0, 2);
-        const int lossSounds = played("loss");
+        const int lossSounds = played("missionFailed");
         open(kFailed, c.kills, c.headshots);
         EXPECT_EQ(L.failed->RewardedAmount, c.amount);
-        EXPECT_EQ(played("loss") - lossSounds, 1);
-        EXPECT_TRUE(L.fAds->activeSelf()) << "the ad offers come with the screen";
-        std::vector<std::string> kills = watchCoinLabel(*L.fKills, [&] { return coins() != 100; });
+        EXPECT_EQ(played("missionFailed") - lossSounds, 1);
+        EXPECT_TRUE(L.failed->adsPanel[0]->activeSelf()) << "the ad offers come with the screen";
+        std::vector<std::string> kills = watchCoinLabel(*L.failed->totalKillTM, [&] { return coins() != 100; });
         EXPECT_EQ(kills.back(), std::to_string(c.kills));
-        EXPECT_EQ(L.fHeadshots->text, std::to_string(c.headshots));
+        EXPECT_EQ(L.failed->headshotTM->text, std::to_string(c.headshots));
         EXPECT_FALSE(failedButtonsShown());
-        EXPECT_EQ(watchCoinLabel(*L.fCoins, [&] { return failedButtonsShown(); }), steps(c.amount))
+        EXPECT_EQ(watchCoinLabel(*L.failed->achievedCoinsTM, [&] { return failedButtonsShown(); }), steps(c.amount))
             << "the buttons come when the coin count-up is done";
         EXPECT_EQ(coins(), 100 + c.amount);
-        EXPECT_EQ(L.fSurvivalMessage->activeSelf(), c.survival);
+        EXPECT_EQ(L.failed->survivalMessage->activeSelf(), c.survival);
     }
 }
 

@@ -28,12 +28,12 @@ public:
         ASSERT_TRUE(screenOpen(screen));
     }
 
-    bool completeButtonsShown() { return L.cNext->activeSelf() && L.cHome->activeSelf() && L.cRestart->activeSelf(); }
-    bool completeButtonsHidden() { return !L.cNext->activeSelf() && !L.cHome->activeSelf() && !L.cRestart->activeSelf(); }
-    bool failedButtonsShown() { return L.fHome->activeSelf() && L.fRestart->activeSelf(); }
+    bool completeButtonsShown() { return L.complete->btnNext->activeSelf() && L.complete->btnHome->activeSelf() && L.complete->btnRestart->activeSelf(); }
+    bool completeButtonsHidden() { return !L.complete->btnNext->activeSelf() && !L.complete->btnHome->activeSelf() && !L.complete->btnRestart->activeSelf(); }
+    bool failedButtonsShown() { return L.failed->btnHome->activeSelf() && L.failed->btnRestart->activeSelf(); }
     int starsShown() {
         int n = 0;
-        for (auto& s : L.stars) n += s->activeSelf() ? 1 : 0;
+        for (auto& s : L.complete->stars) n += s->activeSelf() ? 1 : 0;
         return n;
     }
 
