@@ -19,8 +19,9 @@ const std::vector<std::string>& levelSceneNames() {
 
 LevelNumbers levelNumbers(int mode) {
     switch (mode) {
-        case 4: return {1, 10};  // survival: ten levels, each with its best place saved
-        default: return {0, 29};  // thirty levels in each ladder
+        case 1: return {0, 29};   // team match: thirty levels
+        case 4: return {1, 10};   // survival: ten levels, each with its best place saved
+        default: return {0, 39};  // solo, robot invasion, bomb defusal: forty levels, the last hides Next
     }
 }
 

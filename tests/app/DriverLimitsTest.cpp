@@ -69,7 +69,7 @@ void expectAnswers(const std::vector<Case>& cases, const std::string& flags = ""
 
 TEST(DriverLimitsTest, NumbersPointsAndNamesOutOfRangeAreErrors) {
     expectAnswers({
-        {R"({"cmd":"start","mode":0,"level":1000000000})", "its levels are 0 to 29"},
+        {R"({"cmd":"start","mode":0,"level":1000000000})", "its levels are 0 to 39"},
         {R"({"cmd":"start","mode":4,"level":0})", "its levels are 1 to 10"},
         {R"({"cmd":"start","mode":0,"level":0})", nullptr},
         {R"({"cmd":"place","path":"Map1/Crate0#4294967296","at":[0,0,0]})", "too large"},

@@ -40,7 +40,7 @@ TEST(OptionsTest, RefusesRepeatedFlagsAndLooseNumbers) {
 
 TEST(OptionsTest, TheExecutableRefusesALevelTheModeDoesNotHave) {
     platform::testing::TempFolder folder;
-    for (const char* level : {"--mode 0 --level 30", "--mode 4 --level 0", "--mode 0 --level 999999999"}) {
+    for (const char* level : {"--mode 0 --level 40", "--mode 1 --level 30", "--mode 4 --level 0", "--mode 0 --level 999999999"}) {
         const std::string command = std::string("'" BREACHPOINT_EXE "' --headless --frames 1 --save-file '") +
                                     folder.file("progress.db") + "' " + level + " 2>&1";
         FILE* p = popen(command.c_str(), "r");

@@ -108,11 +108,14 @@ public:
     void play(int mode, int level, int map = 0) {
         std::string error;
         const bool offered = mode >= 0 && mode <= 4;
-        const std::string scene = scenes::prepareDirectStart(t.world, offered ? mode : 0, 0, level, error);
+        const int startMode = offered ? mode : 0;
+        const std::string scene =
+            scenes::prepareDirectStart(t.world, startMode, 0, scenes::levelNumbers(startMode).first, error);
         ASSERT_EQ(scene, kScene) << error;
         holder = progress::MMStatsHolder::Instance.get();
         holder->selectedEnvID = map;
         holder->selectedMode = mode;  // a mode the menus do not offer reaches the level as it is
+        holder->selectedLevelID = level;  // and so does a level past the mode's ladder
         director = audio::SoundHandlerScript::Insatnce.get();
         load();
     }
