@@ -3,14 +3,12 @@
 // after the game has quit each get an error answer, and the driver goes on.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/Json.h"
 #include "platform/testing/TempFolder.h"
+#include "testing/RunExecutable.h"
 
 namespace {
 
@@ -20,20 +18,14 @@ using platform::testing::TempFolder;
 // Runs `--headless --drive` on `input` and returns its answers, one a line.
 std::vector<std::string> drive(const std::string& input, const std::string& flags = "") {
     TempFolder folder;
-    const std::string in = folder.file("commands.txt");
-    TempFolder::write(in, input);
-    const std::string command = "'" BREACHPOINT_EXE "' --headless --drive --quiet " + flags + " --save-file '" +
-                                folder.file("progress.db") + "' <'" + in + "' 2>/dev/null";
+    const app::testing::ExecutableRun run =
+        app::testing::runExecutable("--headless --drive --quiet " + flags + " --save-file '" +
+                                        folder.file("progress.db") + "'",
+                                    "", app::testing::StandardError::Dropped, input);
+    EXPECT_EQ(run.status, 0) << run.out;
     std::vector<std::string> lines;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return lines;
-    std::string out;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << out;
-    for (size_t at = 0, nl; (nl = out.find('\n', at)) != std::string::npos; at = nl + 1)
-        lines.push_back(out.substr(at, nl - at));
+    for (size_t at = 0, nl; (nl = run.out.find('\n', at)) != std::string::npos; at = nl + 1)
+        lines.push_back(run.out.substr(at, nl - at));
     return lines;
 }
 

@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/testing/TempFolder.h"
+#include "testing/RunExecutable.h"
 
 namespace {
 
@@ -41,15 +39,10 @@ TEST(OptionsTest, RefusesRepeatedFlagsAndLooseNumbers) {
 TEST(OptionsTest, TheExecutableRefusesALevelTheModeDoesNotHave) {
     platform::testing::TempFolder folder;
     for (const char* level : {"--mode 0 --level 40", "--mode 1 --level 30", "--mode 4 --level 0", "--mode 0 --level 999999999"}) {
-        const std::string command = std::string("'" BREACHPOINT_EXE "' --headless --frames 1 --save-file '") +
-                                    folder.file("progress.db") + "' " + level + " 2>&1";
-        FILE* p = popen(command.c_str(), "r");
-        ASSERT_NE(p, nullptr);
-        std::string out;
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        const int status = pclose(p);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << level << ": " << out;
+        const app::testing::ExecutableRun run = app::testing::runExecutable(
+            "--headless --frames 1 --save-file '" + folder.file("progress.db") + "' " + level);
+        const std::string& out = run.out;
+        EXPECT_EQ(run.status, 2) << level << ": " << out;
         EXPECT_NE(out.find("is not a level of mode"), std::string::npos) << level << ": " << out;
     }
 }

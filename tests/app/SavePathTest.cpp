@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,28 +13,15 @@
 #include <thread>
 
 #include "platform/testing/TempFolder.h"
+#include "testing/RunExecutable.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::testing::TempFolder;
 
-struct GameRun {
-    int status = -1;
-    std::string out;  // standard output and standard error together
-};
-
-GameRun runGame(const std::string& args) {
-    GameRun r;
-    const std::string command = "timeout 20 '" BREACHPOINT_EXE "' " + args + " </dev/null 2>&1";
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+// One run of the game, cut short should it hang (a pipe at the save path once did).
+app::testing::ExecutableRun runGame(const std::string& args) { return app::testing::runExecutable(args, "timeout 20"); }
 
 bool has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -54,7 +40,7 @@ TEST(SavePathTest, AnythingButARegularFileIsRefusedAndNothingIsWrittenBesideIt) 
     for (const Case& c : cases) {
         for (const char* run : {"--headless --frames 1", "--print-progress", "--reset-progress --yes"}) {
             SCOPED_TRACE(c.path + " " + run);
-            const GameRun r = runGame(std::string(run) + " --save-file '" + c.path + "'");
+            const app::testing::ExecutableRun r = runGame(std::string(run) + " --save-file '" + c.path + "'");
             EXPECT_NE(r.status, 0) << r.out;
             EXPECT_NE(r.status, -1) << "it hung: " << r.out;
             EXPECT_TRUE(has(r.out, "cannot hold saved progress")) << r.out;
@@ -69,12 +55,12 @@ TEST(SavePathTest, AnythingButARegularFileIsRefusedAndNothingIsWrittenBesideIt) 
 TEST(SavePathTest, ADoubleSlashedPathWorksForEveryCommand) {
     TempFolder folder;
     const std::string path = "/" + folder.file("progress.db");
-    GameRun play = runGame("--headless --mode 0 --frames 5 --save-file '" + path + "'");
+    auto play = runGame("--headless --mode 0 --frames 5 --save-file '" + path + "'");
     ASSERT_EQ(play.status, 0) << play.out;
-    GameRun print = runGame("--print-progress --save-file '" + path + "'");
+    auto print = runGame("--print-progress --save-file '" + path + "'");
     EXPECT_EQ(print.status, 0) << print.out;
     EXPECT_TRUE(has(print.out, "haveCoins\tint\t")) << print.out;
-    GameRun reset = runGame("--reset-progress --yes --save-file '" + path + "'");
+    auto reset = runGame("--reset-progress --yes --save-file '" + path + "'");
     EXPECT_EQ(reset.status, 0) << reset.out;
     EXPECT_TRUE(has(reset.out, "Deleted ")) << reset.out;
 }
@@ -95,17 +81,17 @@ TEST(SavePathTest, ASecondCopyOfTheGameOnOneSaveRefusesToStartButMayRead) {
     ASSERT_TRUE(has(TempFolder::read(answers), "advance")) << "the first copy did not start";
 
     for (const char* run : {"--headless --frames 1", "--headless --autoplay", "--reset-progress --yes"}) {
-        const GameRun second = runGame(std::string(run) + " --save-file '" + save + "'");
+        const app::testing::ExecutableRun second = runGame(std::string(run) + " --save-file '" + save + "'");
         EXPECT_NE(second.status, 0) << run << ": " << second.out;
         EXPECT_TRUE(has(second.out, "another copy of the game is using the save")) << run << ": " << second.out;
         EXPECT_TRUE(has(second.out, save.c_str())) << second.out;
     }
-    const GameRun reader = runGame("--print-progress --save-file '" + save + "'");
+    const app::testing::ExecutableRun reader = runGame("--print-progress --save-file '" + save + "'");
     EXPECT_EQ(reader.status, 0) << reader.out;
     EXPECT_TRUE(has(reader.out, "haveCoins\tint\t")) << reader.out;
 
     pclose(driver);
-    const GameRun after = runGame("--headless --frames 1 --save-file '" + save + "'");
+    const app::testing::ExecutableRun after = runGame("--headless --frames 1 --save-file '" + save + "'");
     EXPECT_EQ(after.status, 0) << "the save stayed locked after the first copy ended: " << after.out;
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace app::testing {
@@ -16,20 +18,33 @@ struct ExecutableRun {
 
 enum class StandardError { Kept, Dropped };  // kept: it joins the output
 
-// Runs the game with `args` (shell words), `env` put before it (e.g. "env -u DISPLAY") and `input`
-// as its standard input (nothing by default).
+// Runs the game with `args` (shell words), `env` put before it (e.g. "env -u DISPLAY", or
+// "timeout 20" for a run that might hang) and `input` as its standard input (nothing by default;
+// any size, as it goes through a file).
 inline ExecutableRun runExecutable(const std::string& args, const std::string& env = "",
                                    StandardError errors = StandardError::Kept, const std::string& input = "") {
+    ExecutableRun run;
+    std::string inputFile = "/dev/null";
+    if (!input.empty()) {
+        char name[] = "/tmp/breachpoint-input-XXXXXX";
+        const int fd = mkstemp(name);
+        if (fd < 0) return run;
+        FILE* f = fdopen(fd, "w");
+        const bool written = f && std::fwrite(input.data(), 1, input.size(), f) == input.size();
+        if (f) std::fclose(f);
+        if (!written) return run;
+        inputFile = name;
+    }
     std::string command = env + " '" BREACHPOINT_EXE "' " + args;
     command += errors == StandardError::Kept ? " 2>&1" : " 2>/dev/null";
-    command += input.empty() ? " </dev/null" : " <<'EOF'\n" + input + "EOF\n";
-    ExecutableRun run;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) run.out.append(buf, n);
-    const int status = pclose(p);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    command += " <'" + inputFile + "'";
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) run.out.append(buf, n);
+        const int status = pclose(p);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    if (!input.empty()) std::remove(inputFile.c_str());
     return run;
 }
 
