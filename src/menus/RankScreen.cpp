@@ -4,6 +4,7 @@
 #include <string>
 
 #include "levelplay/GameManagerScript.h"
+#include "levelplay/SurvivalRules.h"
 #include "platform/audio/AudioSource.h"
 
 namespace menus {
@@ -12,7 +13,7 @@ void RankScreen::onEnable() {
     levelplay::GameManagerScript* gm = levelplay::GameManagerScript::Instance.get();
     if (!gm || !gm->isLastManStanding) return;
     if (auto* label = rankLevel.get())
-        label->text = std::to_string(gm->totalInLevelEnemy - gm->totalKilledEnemies + 1);
+        label->text = std::to_string(levelplay::survivalPlace(gm->totalInLevelEnemy, gm->totalKilledEnemies));
 }
 
 void RankScreen::playSound() {

@@ -6,14 +6,14 @@
 #include "platform/audio/AudioSource.h"
 #include "progress/GameplayStatistic.h"
 #include "progress/MMStatsHolder.h"
-#include "scenes/Map1Level.h"
+#include "words/SceneNames.h"
 
 namespace scenes {
 
 using namespace platform;
 
 const std::vector<std::string>& levelSceneNames() {
-    static const std::vector<std::string> names = {kMap1Scene, "", "", ""};
+    static const std::vector<std::string> names = {words::kMap1Scene, "", "", ""};
     return names;
 }
 

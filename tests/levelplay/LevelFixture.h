@@ -20,7 +20,6 @@
 #include "platform/physics/SphereCollider.h"
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/LevelPlacemenetManager.h"
-#include "levelplay/SceneTags.h"
 #include "levelplay/SoloModeHandlerScript.h"
 #include "levelplay/Timer.h"
 #include "levelplay/UIManagerScript.h"
@@ -44,6 +43,8 @@
 #include "player/raycastfire.h"
 #include "progress/MMStatsHolder.h"
 #include "teammatch/TDMTimeHandlerScript.h"
+#include "words/Layers.h"
+#include "words/Tags.h"
 
 namespace levelplay::testing {
 
@@ -243,7 +244,7 @@ private:
         const Vec3 at[4] = {{10, 0, 0}, {0, 0, 10}, {-10, 0, 0}, {0, 0, -10}};
         for (int i = 0; i < 4; ++i) {
             GameObject& p = child(w, points, "Point" + std::to_string(i));
-            p.setLayer(EnemySpawningPointDetector::kSpawningPointLayer);
+            p.setLayer(words::kSpawningPointLayer);
             p.transform().setPosition(at[i]);
             auto& marker = p.addComponent<platform::SphereCollider>();
             marker.setRadius(0.2f);
@@ -384,7 +385,7 @@ private:
 
         // Scene pieces the flows and services look up.
         GameObject& cameraPath = w.createObject("FlyThrough");
-        cameraPath.setTag(kCameraPathTag);
+        cameraPath.setTag(words::kCameraPathTag);
         L.cameraPath = &cameraPath.addComponent<platform::CameraPathAnimator>();
         GameObject& container = w.createObject("PlacedEnemies");
         container.setTag("EnemyContainer");
@@ -396,7 +397,7 @@ private:
         playerCanvas.setTag("playerCanvas");
         L.playerCanvas = &playerCanvas.addComponent<platform::Canvas>();
         GameObject& touch = w.createObject("TouchControls");
-        touch.setTag(kTouchControlCanvasTag);
+        touch.setTag(words::kTouchControlCanvasTag);
         L.touchCanvas = &child(w, touch, "Controls").addComponent<platform::Canvas>();
         L.mainCamera = &w.createObject("MainCamera");
         L.flow->mainCameraReference = L.mainCamera;

@@ -27,6 +27,8 @@
 #include "scenes/SceneCatalog.h"
 #include "testing/RunExecutable.h"
 #include "scenes/StandInEnemies.h"
+#include "words/Layers.h"
+#include "words/SceneNames.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ public:
     void start(int mode, int map, int level) {
         std::string error;
         const std::string scene = scenes::prepareDirectStart(t.world, mode, map, level, error);
-        ASSERT_EQ(scene, scenes::kMap1Scene) << error;
+        ASSERT_EQ(scene, words::kMap1Scene) << error;
         t.world.loadScene(scene);
         t.frame();
         parts = scenes::findGamePlayParts(t.world);
@@ -55,7 +57,7 @@ public:
     // Nothing but enemies within 8 m along the view.
     static bool clearAhead(const platform::Transform& view) {
         platform::RaycastHit hit;
-        const int walls = platform::Physics::kDefaultRaycastLayers & ~platform::Physics::layerBit(scenes::kEnemyLayer);
+        const int walls = platform::Physics::kDefaultRaycastLayers & ~platform::Physics::layerBit(words::kEnemyLayer);
         return !platform::physics().raycast(view.position(), view.forward(), 8.0f, walls, hit);
     }
 
