@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "words/GameMode.h"
+
 namespace app {
 
 namespace {
@@ -118,7 +120,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.scene = v;
         } else if (a == "--mode") {
             int64_t n;
-            if (!value(v) || !parseInt(v, n) || n < 0 || n > 4)
+            if (!value(v) || !parseInt(v, n) || n < words::modeNumber(words::GameMode::Solo) ||
+                n > words::modeNumber(words::GameMode::Survival))
                 return fail("--mode needs a mode from 0 to 4: 0 solo, 1 team match, 2 robot invasion, 3 bomb defusal, 4 survival");
             o.mode = static_cast<int>(n);
         } else if (a == "--map") {

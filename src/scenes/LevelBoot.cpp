@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "progress/GameplayStatistic.h"
 #include "progress/MMStatsHolder.h"
+#include "words/GameMode.h"
 #include "words/SceneNames.h"
 
 namespace scenes {
@@ -115,7 +116,7 @@ void makeRunObjects(World& w) {
 }
 
 std::string prepareDirectStart(World& w, int mode, int map, int level, std::string& error) {
-    if (mode < 0 || mode > 4) {
+    if (!words::isGameMode(mode)) {
         error = "--mode " + std::to_string(mode) +
                 " is not a mode: 0 solo, 1 team match, 2 robot invasion, 3 bomb defusal, 4 survival";
         return {};

@@ -17,4 +17,9 @@ constexpr GameMode gameMode(int number) { return static_cast<GameMode>(number); 
 // The number a mode is stored and set as.
 constexpr int modeNumber(GameMode mode) { return static_cast<int>(mode); }
 
+// Whether a number is one of the five modes.
+constexpr bool isGameMode(int number) {
+    return number >= modeNumber(GameMode::Solo) && number <= modeNumber(GameMode::Survival);
+}
+
 }  // namespace words

@@ -5,6 +5,7 @@
 #include "LevelFixture.h"
 #include "platform/services/AdService.h"
 #include "platform/effects/FloatingCombatText.h"
+#include "progress/SavedKeys.h"
 
 namespace levelplay::testing {
 namespace {
@@ -196,7 +197,7 @@ TEST_F(LevelServices, InterstitialsGoThroughTheAdGatewayWhenTheServiceIsThere) {
 TEST_F(LevelServices, TouchSensitivityIsStoredAndReachesBothLookBehaviours) {
     play(0, 0);
     gm().ToSetTouchSensitivity(3.5f);
-    EXPECT_EQ(platform::prefs().getFloat("sensitivity"), 3.5f);
+    EXPECT_EQ(platform::prefs().getFloat(progress::keys::sensitivity), 3.5f);
     EXPECT_EQ(L.player->getComponent<player::playerrotate>()->normalSens, 3.5f);
     EXPECT_EQ(t.world.findObjectOfType<player::camerarotate>()->normalSens, 3.5f);
 }

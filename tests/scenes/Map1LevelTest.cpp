@@ -21,6 +21,7 @@
 #include "platform/testing/TestWorld.h"
 #include "player/playerrotate.h"
 #include "progress/MMStatsHolder.h"
+#include "progress/SavedKeys.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/Map1Level.h"
@@ -120,7 +121,7 @@ TEST_F(Map1LevelTest, TheLevelBuildsWithItsHudPlayerOnAStartPointAndTheNavigatio
 
 TEST_F(Map1LevelTest, ShootingTheQuotaDownWinsTheLevelAndTheResultScreenPaysCoins) {
     start(0, 0, 0);
-    const int coinsBefore = platform::prefs().getInt("haveCoins");
+    const int coinsBefore = platform::prefs().getInt(progress::keys::haveCoins);
     const int quota = parts.flow->enemiesInSelectedLevel;
 
     // Each enemy that spawns is brought in front of the player's view and shot down with "Fire1".
@@ -163,8 +164,8 @@ TEST_F(Map1LevelTest, ShootingTheQuotaDownWinsTheLevelAndTheResultScreenPaysCoin
     // The victory banner, then the mission-complete screen, which pays into the saved coins.
     GameObject* complete = parts.screens.at(levelplay::UIManagerScript::kMissionCompleteScreen).get();
     ASSERT_TRUE(t.until([&] { return complete->activeSelf(); }, 1200));
-    EXPECT_TRUE(t.until([&] { return platform::prefs().getInt("haveCoins") > coinsBefore; }, 1200));
-    EXPECT_GE(platform::prefs().getInt("haveCoins"), coinsBefore + quota * 400);
+    EXPECT_TRUE(t.until([&] { return platform::prefs().getInt(progress::keys::haveCoins) > coinsBefore; }, 1200));
+    EXPECT_GE(platform::prefs().getInt(progress::keys::haveCoins), coinsBefore + quota * 400);
 }
 
 TEST_F(Map1LevelTest, DirectStartsOutsideTheBuiltMapsSayWhatExists) {
