@@ -10,7 +10,6 @@
 #include "levelplay/AlivePanelController.h"
 #include "levelplay/LevelPlacemenetManager.h"
 #include "levelplay/SoloModeHandlerScript.h"
-#include "levelplay/SurvivalRules.h"
 #include "levelplay/Timer.h"
 #include "levelplay/UIManagerScript.h"
 #include "levelplay/messageController.h"
@@ -30,6 +29,7 @@
 #include "progress/SavedKeys.h"
 #include "teammatch/TDMTimeHandlerScript.h"
 #include "words/GameMode.h"
+#include "words/SurvivalRules.h"
 #include "words/Tags.h"
 
 namespace levelplay {
@@ -196,7 +196,7 @@ void GameManagerScript::StartLevel() {
 
     if (isLastManStanding) {
         if (auto* d = director()) d->TriggerGameplay(map);
-        totalInLevelEnemy = survivalEnemyQuota(level);
+        totalInLevelEnemy = words::survivalEnemyQuota(level);
         timerRef = getComponent<Timer>();
         if (Timer* clock = timerRef.get()) clock->timeLeft = 720.0f + 180.0f * static_cast<float>(level);
         ShowKillCounter();
@@ -264,7 +264,7 @@ void GameManagerScript::ShowKillCounter() {
     platform::Text* counter = enemiesCounter.get();
     if (!counter) return;
     if (isLastManStanding) {
-        counter->text = std::to_string(survivalPlace(totalInLevelEnemy, totalKilledEnemies));
+        counter->text = std::to_string(words::survivalPlace(totalInLevelEnemy, totalKilledEnemies));
         // The counter's caption is the second child of its parent.
         if (platform::Transform* parent = counter->transform().parent())
             if (platform::Transform* caption = parent->child(1))

@@ -7,7 +7,6 @@
 #include "audio/AmbianceSoundPlayer.h"
 #include "levelplay/EnemySpawningPointDetector.h"
 #include "levelplay/GameManagerScript.h"
-#include "levelplay/SurvivalRules.h"
 #include "platform/physics/SphereCollider.h"
 #include "levelplay/UIManagerScript.h"
 #include "menus/RankScreen.h"
@@ -19,6 +18,7 @@
 #include "progress/SavedKeys.h"
 #include "words/GameMode.h"
 #include "words/SceneNames.h"
+#include "words/SurvivalRules.h"
 #include "words/Tags.h"
 
 namespace levelplay {
@@ -68,7 +68,7 @@ void SoloModeHandlerScript::onEnable() {
 
     if (isLastManStanding) {
         if (selectedLevelCount <= 0) selectedLevelCount = 1;
-        enemiesInSelectedLevel = survivalEnemyQuota(selectedLevelCount);
+        enemiesInSelectedLevel = words::survivalEnemyQuota(selectedLevelCount);
     }
     onHoldEnemies = enemiesInSelectedLevel;
 

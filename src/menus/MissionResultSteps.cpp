@@ -7,10 +7,10 @@
 
 #include "audio/SoundHandlerScript.h"
 #include "levelplay/GameManagerScript.h"
-#include "levelplay/SurvivalRules.h"
 #include "platform/services/PreferenceStore.h"
 #include "progress/MMStatsHolder.h"
 #include "progress/SavedKeys.h"
+#include "words/SurvivalRules.h"
 
 namespace menus {
 
@@ -49,7 +49,7 @@ std::shared_ptr<bool> PayCoins(progress::MMStatsHolder& holder, int amount, plat
 }
 
 int SurvivalPlace(const levelplay::GameManagerScript& gm) {
-    return std::max(1, levelplay::survivalPlace(gm.totalInLevelEnemy, gm.totalKilledEnemies));
+    return std::max(1, words::survivalPlace(gm.totalInLevelEnemy, gm.totalKilledEnemies));
 }
 
 void RecordSurvivalPlace(int level, const levelplay::GameManagerScript& gm) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "levelplay/GameManagerScript.h"
-#include "levelplay/SurvivalRules.h"
 #include "platform/audio/AudioSource.h"
+#include "words/SurvivalRules.h"
 
 namespace menus {
 
@@ -13,7 +13,7 @@ void RankScreen::onEnable() {
     levelplay::GameManagerScript* gm = levelplay::GameManagerScript::Instance.get();
     if (!gm || !gm->isLastManStanding) return;
     if (auto* label = rankLevel.get())
-        label->text = std::to_string(levelplay::survivalPlace(gm->totalInLevelEnemy, gm->totalKilledEnemies));
+        label->text = std::to_string(words::survivalPlace(gm->totalInLevelEnemy, gm->totalKilledEnemies));
 }
 
 void RankScreen::playSound() {
