@@ -48,7 +48,8 @@ void UIManagerScript::onAwake() {
 
 void UIManagerScript::onEnable() {
     OnSoundClick(false);
-    if (auto* slider = sensitivityHandler.get()) slider->setValue(platform::prefs().getFloat(progress::keys::sensitivity));
+    if (auto* slider = sensitivityHandler.get())
+        slider->setValue(platform::prefs().getFloat(progress::keys::sensitivity));
 }
 
 // ---- Screens -------------------------------------------------------------------------------------

@@ -81,7 +81,8 @@ void deadPlayerCamera(World& w, GameObject& root) {
 GameObject& buildPlayer(World& w) {
     AudioClips& clips = w.service<AudioClips>();
     Physics& physics = w.service<Physics>();
-    if (physics.layerName(words::kPlayerLayer).empty()) physics.setLayerName(words::kPlayerLayer, words::kPlayerLayerName);
+    if (physics.layerName(words::kPlayerLayer).empty())
+        physics.setLayerName(words::kPlayerLayer, words::kPlayerLayerName);
 
     GameObject& root = w.createObject(kPlayerTemplate);
     root.setTag(words::kPlayerTag);

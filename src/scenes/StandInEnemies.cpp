@@ -30,7 +30,8 @@ void StandInEnemyHealth::Damage(float amount) {
 
 GameObject& buildStandInEnemy(World& w, const char* name, float hitPoints) {
     Physics& physics = w.service<Physics>();
-    if (physics.layerName(words::kEnemyLayer).empty()) physics.setLayerName(words::kEnemyLayer, words::kEnemyLayerName);
+    if (physics.layerName(words::kEnemyLayer).empty())
+        physics.setLayerName(words::kEnemyLayer, words::kEnemyLayerName);
 
     GameObject& root = w.createObject(name);
     root.setTag(words::kEnemyTag);
