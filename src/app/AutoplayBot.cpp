@@ -20,6 +20,7 @@
 #include "player/playerrotate.h"
 #include "player/weaponselector.h"
 #include "progress/MMStatsHolder.h"
+#include "progress/SavedKeys.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/LevelBoot.h"
 
@@ -195,7 +196,7 @@ std::vector<LevelOutcome> autoplay(platform::World& world, int levels, double fp
     std::vector<LevelOutcome> out;
     AutoplayBot bot(world);
     const double frameTime = 1.0 / fps;
-    auto coins = [&] { return world.service<platform::PreferenceStore>().getInt("haveCoins"); };
+    auto coins = [&] { return world.service<platform::PreferenceStore>().getInt(progress::keys::haveCoins); };
     auto step = [&] {
         bot.update();
         world.step(frameTime);

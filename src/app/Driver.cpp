@@ -30,6 +30,7 @@
 #include "scenes/EnemyTemplates.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/LevelBoot.h"
+#include "words/Layers.h"
 
 namespace app {
 
@@ -395,7 +396,7 @@ Json Driver::look(const Json& c) {
     // How far the view is clear of walls (enemies do not count), up to 100 m.
     const platform::Transform& view = cr->transform();
     platform::RaycastHit hit;
-    const int walls = platform::Physics::kDefaultRaycastLayers & ~platform::Physics::layerBit(scenes::kEnemyLayer);
+    const int walls = platform::Physics::kDefaultRaycastLayers & ~platform::Physics::layerBit(words::kEnemyLayer);
     const float sight = world_.service<platform::Physics>().raycast(view.position(), view.forward(), 100.0f, walls, hit)
                             ? hit.distance
                             : 100.0f;

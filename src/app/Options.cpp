@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "words/GameMode.h"
+
 namespace app {
 
 namespace {
@@ -119,7 +121,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.scene = v;
         } else if (a == "--mode") {
             int64_t n;
-            if (!value(v) || !parseInt(v, n) || n < 0 || n > 4)
+            if (!value(v) || !parseInt(v, n) || n < words::modeNumber(words::GameMode::Solo) ||
+                n > words::modeNumber(words::GameMode::Survival))
                 return fail("--mode needs a mode from 0 to 4: 0 solo, 1 team match, 2 robot invasion, 3 bomb defusal, 4 survival");
             o.mode = static_cast<int>(n);
         } else if (a == "--map") {

@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/SceneCatalog.h"
+#include "words/GameMode.h"
 
 // In the sanitizer build: what D-Bus (which SDL talks to), the OpenGL driver and X11 keep until the
 // process ends is theirs, not a leak of the game's.
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
     // A level started directly: the run's lasting objects, the menu's choices, the map's scene.
     app::Options run = options;
     // The bot starts with solo level 0 of the first map unless told otherwise.
-    if (options.autoplay && !options.mode) run.mode = 0;
+    if (options.autoplay && !options.mode) run.mode = words::modeNumber(words::GameMode::Solo);
     if (run.mode) {
         const int level = run.level.value_or(scenes::levelNumbers(*run.mode).first);
         run.scene = scenes::prepareDirectStart(world, *run.mode, run.map, level, error);

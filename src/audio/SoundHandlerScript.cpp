@@ -6,6 +6,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/core/World.h"
+#include "progress/SavedKeys.h"
 #include "teammatch/DTMManagerScript.h"
 
 namespace audio {
@@ -24,7 +25,7 @@ void SoundHandlerScript::onAwake() {
         world().destroy(gameObject());
     }
     // A player who switched sound off starts silent.
-    if (platform::prefs().getInt("isSound") == 1)
+    if (platform::prefs().getInt(progress::keys::isSound) == 1)
         if (auto* listener = world().findObjectOfType<platform::AudioListener>()) listener->setEnabled(false);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/physics/Physics.h"
 
 #include "platform/core/World.h"
+#include "words/Layers.h"
 
 namespace levelplay {
 
@@ -13,7 +14,7 @@ void EnemySpawningPointDetector::onStart() { GetEnemiesSpawningPoints(); }
 const std::vector<platform::Ref<platform::GameObject>>& EnemySpawningPointDetector::GetEnemiesSpawningPoints() {
     surroundingEnemies.clear();
     platform::Physics& physics = world().service<platform::Physics>();
-    for (platform::Collider* c : physics.overlapSphere(transform().position(), radius, 1 << kSpawningPointLayer))
+    for (platform::Collider* c : physics.overlapSphere(transform().position(), radius, 1 << words::kSpawningPointLayer))
         surroundingEnemies.emplace_back(&c->gameObject());
     return surroundingEnemies;
 }

@@ -1,4 +1,4 @@
-// Reports the enemy spawning points (objects on layer 26) within a radius of its own position; the
+// Reports the enemy spawning points (objects on their own layer) within a radius of its own position; the
 // solo flow spawns its waves there. It travels with the object it is attached to.
 #pragma once
 
@@ -10,8 +10,6 @@ namespace levelplay {
 
 class EnemySpawningPointDetector : public platform::Behaviour {
 public:
-    static constexpr int kSpawningPointLayer = 26;
-
     float radius = 50.0f;
     std::vector<platform::Ref<platform::GameObject>> surroundingEnemies;  // the last points found
 

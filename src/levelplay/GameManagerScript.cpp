@@ -9,7 +9,6 @@
 #include "audio/SoundHandlerScript.h"
 #include "levelplay/AlivePanelController.h"
 #include "levelplay/LevelPlacemenetManager.h"
-#include "levelplay/SceneTags.h"
 #include "levelplay/SoloModeHandlerScript.h"
 #include "levelplay/Timer.h"
 #include "levelplay/UIManagerScript.h"
@@ -27,16 +26,25 @@
 #include "player/camerarotate.h"
 #include "player/playerrotate.h"
 #include "progress/MMStatsHolder.h"
+#include "progress/SavedKeys.h"
 #include "teammatch/TDMTimeHandlerScript.h"
+#include "words/GameMode.h"
+#include "words/SurvivalRules.h"
+#include "words/Tags.h"
 
 namespace levelplay {
 
 using platform::GameObject;
 using progress::MMStatsHolder;
+using words::GameMode;
+namespace keys = progress::keys;
 
 platform::InstanceSlot<GameManagerScript> GameManagerScript::Instance;
 
 namespace {
+
+// The bomb-defusal clock: 90 s and 15 s more for each bomb.
+float bombDefusalClock(int bombs) { return 90.0f + 15.0f * static_cast<float>(bombs); }
 
 void activate(const GameManagerScript::ObjectRefs& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size())) return;
@@ -90,12 +98,12 @@ void GameManagerScript::StartReport() {
     const std::string map = std::to_string(holder->selectedEnvID);
     const std::string level = std::to_string(holder->selectedLevelID);
     std::string text;
-    switch (holder->selectedMode) {
-        case 0: text = "Solo_Env " + map + " Level " + level + " Start"; break;
-        case 1: text = "TDM Level " + level + " Start"; break;
-        case 2: text = "Scifi_Env " + map + " Level " + level + " Start"; break;
-        case 3: text = "Bomb Diffusal_Env " + map + " Level " + level + " Start"; break;
-        case 4: text = "Survival_Env " + map + " Level " + level + " Start"; break;
+    switch (words::gameMode(holder->selectedMode)) {
+        case GameMode::Solo: text = "Solo_Env " + map + " Level " + level + " Start"; break;
+        case GameMode::TeamMatch: text = "TDM Level " + level + " Start"; break;
+        case GameMode::RobotInvasion: text = "Scifi_Env " + map + " Level " + level + " Start"; break;
+        case GameMode::BombDefusal: text = "Bomb Diffusal_Env " + map + " Level " + level + " Start"; break;
+        case GameMode::Survival: text = "Survival_Env " + map + " Level " + level + " Start"; break;
         default: return;
     }
     world().service<platform::Analytics>().progressionEvent(platform::ProgressionStatus::Start, text);
@@ -114,12 +122,12 @@ void GameManagerScript::onEnable() {
 void GameManagerScript::StartLevel() {
     MMStatsHolder* holder = MMStatsHolder::Instance.get();
     if (!holder) return;
-    const int mode = holder->selectedMode;
+    const GameMode mode = words::gameMode(holder->selectedMode);
     const int map = holder->selectedEnvID;
     const int level = holder->selectedLevelID;
 
     // The weapon-unlock announcement of the solo levels before a weapon reward.
-    if (mode == 0 && !firstTime) {
+    if (mode == GameMode::Solo && !firstTime) {
         auto& store = platform::prefs();
         auto announce = [&](int panel) {
             SetWeaponPanel(panel);
@@ -130,19 +138,19 @@ void GameManagerScript::StartLevel() {
             startRoutine(ActivateWeaponUnlockPanel());
             firstTime = true;
         };
-        if (store.getInt("ScarRifle") != 1 && (level == 2 || level == 4)) announce(0);
-        if (store.getInt("HMG") != 1 && (level == 7 || level == 11)) announce(1);
+        if (store.getInt(keys::ScarRifle) != 1 && (level == 2 || level == 4)) announce(0);
+        if (store.getInt(keys::HMG) != 1 && (level == 7 || level == 11)) announce(1);
     }
 
     // Robot invasion fights the robots.
-    if (mode == 2) {
+    if (mode == GameMode::RobotInvasion) {
         Enemies = ScifiRobots;
         show(playerDamageScifi, true);
     }
 
     switch (mode) {
-        case 0:
-        case 2:
+        case GameMode::Solo:
+        case GameMode::RobotInvasion:
             show(soloModeHolder, true);
             FindAllObjects();  // the flow just came to life
             if (auto* d = director()) d->TriggerGameplay(map);
@@ -152,14 +160,14 @@ void GameManagerScript::StartLevel() {
             show(timerObj, false);
             startRoutine(Countdown());
             break;
-        case 1:
+        case GameMode::TeamMatch:
             if (auto* d = director()) d->TriggerGameplay(map);
             show(TDMManager, true);
             activate(TDMEnvDataHolde, map);
             show(timerObj, false);
             startRoutine(Countdown());
             break;
-        case 3:
+        case GameMode::BombDefusal:
             timerRef = getComponent<Timer>();
             show(soloModeHolder, true);
             FindAllObjects();
@@ -174,12 +182,12 @@ void GameManagerScript::StartLevel() {
             show(timerObj, true);
             // The clock already runs through the intro.
             if (Timer* clock = timerRef.get()) {
-                clock->timeLeft = 90.0f + 15.0f * static_cast<float>(totalInLevelBomb);
+                clock->timeLeft = bombDefusalClock(totalInLevelBomb);
                 clock->stop = false;
             }
             startRoutine(OnBombDiffusalStart());
             break;
-        case 4:
+        case GameMode::Survival:
             isLastManStanding = true;
             break;
         default:
@@ -188,7 +196,7 @@ void GameManagerScript::StartLevel() {
 
     if (isLastManStanding) {
         if (auto* d = director()) d->TriggerGameplay(map);
-        totalInLevelEnemy = 10 * level + 29;
+        totalInLevelEnemy = words::survivalEnemyQuota(level);
         timerRef = getComponent<Timer>();
         if (Timer* clock = timerRef.get()) clock->timeLeft = 720.0f + 180.0f * static_cast<float>(level);
         ShowKillCounter();
@@ -256,7 +264,7 @@ void GameManagerScript::ShowKillCounter() {
     platform::Text* counter = enemiesCounter.get();
     if (!counter) return;
     if (isLastManStanding) {
-        counter->text = std::to_string(totalInLevelEnemy - totalKilledEnemies + 1);
+        counter->text = std::to_string(words::survivalPlace(totalInLevelEnemy, totalKilledEnemies));
         // The counter's caption is the second child of its parent.
         if (platform::Transform* parent = counter->transform().parent())
             if (platform::Transform* caption = parent->child(1))
@@ -271,7 +279,7 @@ void GameManagerScript::SetEnemyCounter() {
 
     MMStatsHolder* slotHolder = MMStatsHolder::Instance.get();
     MMStatsHolder* holder = mM.get();
-    if (slotHolder && slotHolder->selectedMode == 3) {
+    if (slotHolder && words::gameMode(slotHolder->selectedMode) == GameMode::BombDefusal) {
         // Bomb defusal: every enemy down and every bomb defused.
         if (auto* label = bombCounter.get())
             label->text = std::to_string(totalBombDiffused) + "/" + std::to_string(totalInLevelBomb);
@@ -286,7 +294,8 @@ void GameManagerScript::SetEnemyCounter() {
         }
     } else if (totalKilledEnemies == totalInLevelEnemy) {
         const int level = holder ? holder->selectedLevelID : 0;
-        if (canSpawnBoss || !holder || holder->selectedMode != 0 || level < 5 || level > 9) {
+        const bool solo = holder && words::gameMode(holder->selectedMode) == GameMode::Solo;
+        if (canSpawnBoss || !solo || level < 5 || level > 9) {
             levelGoalMet = true;
             if (Timer* clock = timerRef.get()) clock->stop = true;
             world().time().setTimeScale(1.0f);
@@ -345,7 +354,7 @@ std::string GameManagerScript::GetRandomEnemy() {
         int B = n;
         if (level <= 0)
             B = n - 2;
-        else if (holder->selectedMode != 0 || level <= 8)
+        else if (words::gameMode(holder->selectedMode) != GameMode::Solo || level <= 8)
             B = n - 1;
         index = random.range(0, B);
     } else {
@@ -382,7 +391,8 @@ void GameManagerScript::StartTimer() {
     if (!holder) return;
     Timer* clock = timerRef.get();
     if (!clock) return;
-    if (holder->selectedMode == 3) clock->timeLeft = 90.0f + 15.0f * static_cast<float>(totalInLevelBomb);
+    if (words::gameMode(holder->selectedMode) == GameMode::BombDefusal)
+        clock->timeLeft = bombDefusalClock(totalInLevelBomb);
     clock->stop = false;
     clock->StartTimer(clock->timeLeft);
 }
@@ -459,12 +469,12 @@ platform::Routine GameManagerScript::Typer(std::string instruction, platform::Re
 }
 
 void GameManagerScript::StopCameraPath() {
-    if (GameObject* camera = world().findWithTag(kCameraPathTag))
+    if (GameObject* camera = world().findWithTag(words::kCameraPathTag))
         if (auto* path = camera->getComponent<platform::CameraPathAnimator>()) path->startDelay = 1000000.0f;
 }
 
 void GameManagerScript::ResumeCameraPath() {
-    if (GameObject* camera = world().findWithTag(kCameraPathTag))
+    if (GameObject* camera = world().findWithTag(words::kCameraPathTag))
         if (auto* path = camera->getComponent<platform::CameraPathAnimator>()) path->startDelay = 0.0f;
 }
 
@@ -479,9 +489,9 @@ void GameManagerScript::EnablingEnemies() { invoke(&GameManagerScript::EnemyEnab
 
 void GameManagerScript::EnemyEnableWithDelay() {
     // The placed enemies come out once the description is closed.
-    GameObject* container = world().findWithTag("EnemyContainer");
+    GameObject* container = world().findWithTag(words::kEnemyContainerTag);
     MMStatsHolder* holder = mM.get();
-    if (!container || !holder || holder->selectedMode == 4) return;
+    if (!container || !holder || words::gameMode(holder->selectedMode) == GameMode::Survival) return;
     if (platform::Transform* enemies = container->transform().child(0)) enemies->gameObject().setActive(true);
 }
 
@@ -555,7 +565,7 @@ void GameManagerScript::TriggerAds(int sceneID) {
 }
 
 void GameManagerScript::ToSetTouchSensitivity(float amount) {
-    platform::prefs().setFloat("sensitivity", amount);
+    platform::prefs().setFloat(keys::sensitivity, amount);
     if (auto* look = playerRotator.get()) look->normalSens = amount;
     if (auto* pitch = world().findObjectOfType<player::camerarotate>()) pitch->normalSens = amount;
 }

@@ -7,7 +7,6 @@
 #include "audio/AmbianceSoundPlayer.h"
 #include "levelplay/EnemySpawningPointDetector.h"
 #include "levelplay/GameManagerScript.h"
-#include "levelplay/SceneTags.h"
 #include "platform/physics/SphereCollider.h"
 #include "levelplay/UIManagerScript.h"
 #include "menus/RankScreen.h"
@@ -16,11 +15,17 @@
 #include "platform/services/PreferenceStore.h"
 #include "platform/core/World.h"
 #include "progress/MMStatsHolder.h"
+#include "progress/SavedKeys.h"
+#include "words/GameMode.h"
+#include "words/SceneNames.h"
+#include "words/SurvivalRules.h"
+#include "words/Tags.h"
 
 namespace levelplay {
 
 using platform::GameObject;
 using platform::Transform;
+using words::GameMode;
 
 namespace {
 
@@ -31,7 +36,7 @@ void setCanvas(GameObject* o, bool on) {
 
 // The canvas of the touch controls sits on the first child of their tagged object.
 GameObject* touchControlsCanvasObject(platform::World& w) {
-    GameObject* top = w.findWithTag(kTouchControlCanvasTag);
+    GameObject* top = w.findWithTag(words::kTouchControlCanvasTag);
     Transform* first = top ? top->transform().child(0) : nullptr;
     return first ? &first->gameObject() : nullptr;
 }
@@ -63,7 +68,7 @@ void SoloModeHandlerScript::onEnable() {
 
     if (isLastManStanding) {
         if (selectedLevelCount <= 0) selectedLevelCount = 1;
-        enemiesInSelectedLevel = 10 * selectedLevelCount + 29;
+        enemiesInSelectedLevel = words::survivalEnemyQuota(selectedLevelCount);
     }
     onHoldEnemies = enemiesInSelectedLevel;
 
@@ -88,7 +93,7 @@ void SoloModeHandlerScript::ResetPlayerPos_() {
 
 void SoloModeHandlerScript::initializeBomb(int levelNo) {
     GameObject* places = BombSpawnHolder.get();
-    if (!msh || msh->selectedMode != 3) {
+    if (!msh || words::gameMode(msh->selectedMode) != GameMode::BombDefusal) {
         if (places) places->setActive(false);
         return;
     }
@@ -186,7 +191,7 @@ void SoloModeHandlerScript::InstantiateEnemy() {
     } else if (isLastManStanding) {
         // Out of the player's sight if possible; any point when none is far enough or the player is gone.
         std::vector<GameObject*> far;
-        if (GameObject* playerObject = world().findWithTag("Player"))
+        if (GameObject* playerObject = world().findWithTag(words::kPlayerTag))
             for (GameObject* o : points)
                 if (glm::distance(o->transform().position(), playerObject->transform().position()) > 50.0f)
                     far.push_back(o);
@@ -204,11 +209,11 @@ void SoloModeHandlerScript::InstantiateEnemy() {
 // ---- The solo boss -------------------------------------------------------------------------------
 
 bool SoloModeHandlerScript::bossLevel() const {
-    return msh && msh->selectedMode == 0 && msh->selectedLevelID == 5;
+    return msh && words::gameMode(msh->selectedMode) == GameMode::Solo && msh->selectedLevelID == 5;
 }
 
 void SoloModeHandlerScript::SpawnBoss() {
-    if (platform::prefs().getInt("BossCutscene") == 0 && bossLevel())
+    if (platform::prefs().getInt(progress::keys::BossCutscene) == 0 && bossLevel())
         StartBossCutscene();
     else
         startRoutine(SpawnBossWithDelay(1.0f));
@@ -219,9 +224,9 @@ void SoloModeHandlerScript::StartBossCutscene() {
     if (!isBossActive) return;
     isBossActive = false;
     // The cutscene plays once per installation.
-    platform::prefs().setInt("BossCutscene", 1);
-    GameObject* cutscene = world().findWithTag("bossCutscene");
-    GameObject* playerCanvas = world().findWithTag("playerCanvas");
+    platform::prefs().setInt(progress::keys::BossCutscene, 1);
+    GameObject* cutscene = world().findWithTag(words::kBossCutsceneTag);
+    GameObject* playerCanvas = world().findWithTag(words::kPlayerCanvasTag);
     GameObject* touchCanvas = touchControlsCanvasObject(world());
     // Without the cutscene the boss comes as it does once the cutscene was seen; otherwise the level
     // could never be won.
@@ -252,10 +257,10 @@ platform::Routine SoloModeHandlerScript::SpawnBossWithDelay(float val) {
 }
 
 void SoloModeHandlerScript::EndBossCutscene() {
-    if (GameObject* cutscene = world().findWithTag("bossCutscene")) {
+    if (GameObject* cutscene = world().findWithTag(words::kBossCutsceneTag)) {
         if (Transform* shots = cutscene->transform().child(0)) shots->gameObject().setActive(false);
         setCanvas(touchControlsCanvasObject(world()), true);
-        setCanvas(world().findWithTag("playerCanvas"), true);
+        setCanvas(world().findWithTag(words::kPlayerCanvasTag), true);
     }
     if (GameObject* camera = mainCameraReference.get()) camera->setActive(true);
 }
@@ -287,7 +292,7 @@ void SoloModeHandlerScript::StopAmbienceSound() {
 void SoloModeHandlerScript::StopHelicopterSound() {
     // The helicopter is switched off once, as soon as there is one to switch off.
     if (!helicopterSound) return;
-    if (GameObject* heli = world().findWithTag("helicopter")) {
+    if (GameObject* heli = world().findWithTag(words::kHelicopterTag)) {
         heli->setActive(false);
         helicopterSound = false;
     }
@@ -298,8 +303,8 @@ void SoloModeHandlerScript::StopHelicopterSound() {
 void SoloModeHandlerScript::ShowMissionCompleteScreen() {
     StopAmbienceSound();
     world().time().setTimeScale(1.0f);
-    if (world().activeSceneName() == "WarhouseEnvironmentSurvival" || isLastManStanding ||
-        (msh && msh->selectedMode == 4))
+    if (world().activeSceneName() == words::kSurvivalScene || isLastManStanding ||
+        (msh && words::gameMode(msh->selectedMode) == GameMode::Survival))
         startRoutine(showRankScreen());
     else
         startRoutine(showVictoryScreen());

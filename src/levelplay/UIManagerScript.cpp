@@ -11,10 +11,13 @@
 #include "platform/services/PreferenceStore.h"
 #include "player/raycastfire.h"
 #include "progress/MMStatsHolder.h"
+#include "progress/SavedKeys.h"
+#include "words/GameMode.h"
 
 namespace levelplay {
 
 using platform::GameObject;
+using words::GameMode;
 
 platform::InstanceSlot<UIManagerScript> UIManagerScript::Insatnce;
 
@@ -36,14 +39,17 @@ void UIManagerScript::onAwake() {
     SetFireState();
     auto* holder = world().findObjectOfType<progress::MMStatsHolder>();
     if (holder) {
-        const int mode = holder->selectedMode;
-        if (mode == 0 || mode == 2 || mode == 3 || mode == 4) SetLevelNumber();
+        const GameMode mode = words::gameMode(holder->selectedMode);
+        if (mode == GameMode::Solo || mode == GameMode::RobotInvasion || mode == GameMode::BombDefusal ||
+            mode == GameMode::Survival)
+            SetLevelNumber();
     }
 }
 
 void UIManagerScript::onEnable() {
     OnSoundClick(false);
-    if (auto* slider = sensitivityHandler.get()) slider->setValue(platform::prefs().getFloat("sensitivity"));
+    if (auto* slider = sensitivityHandler.get())
+        slider->setValue(platform::prefs().getFloat(progress::keys::sensitivity));
 }
 
 // ---- Screens -------------------------------------------------------------------------------------
@@ -178,8 +184,8 @@ void UIManagerScript::OnSoundClick(bool isOnClick) {
     // "isSound" 1 is muted, 0 is sound on; picture 0 is the muted one.
     platform::PreferenceStore& store = platform::prefs();
     if (isOnClick) {
-        const bool muted = store.getInt("isSound") != 0;
-        store.setInt("isSound", muted ? 0 : 1);
+        const bool muted = store.getInt(progress::keys::isSound) != 0;
+        store.setInt(progress::keys::isSound, muted ? 0 : 1);
         showPicture(btnIsMusic.get(), onOffSprites, muted ? 1 : 0);
         if (foundDirector())
             if (auto* d = audio::SoundHandlerScript::Insatnce.get()) d->ToSetSound(muted ? 0 : 1);
@@ -187,19 +193,19 @@ void UIManagerScript::OnSoundClick(bool isOnClick) {
     }
     auto* d = audio::SoundHandlerScript::Insatnce.get();
     if (!d) return;
-    const bool muted = store.getInt("isSound") != 0;
+    const bool muted = store.getInt(progress::keys::isSound) != 0;
     showPicture(btnIsMusic.get(), onOffSprites, muted ? 0 : 1);
     d->ToSetSound(muted ? 1 : 0);
 }
 
 void UIManagerScript::OnBtnAutoFireClick() {
     platform::PreferenceStore& store = platform::prefs();
-    store.setInt("isAutoFire", store.getInt("isAutoFire") == 0 ? 1 : 0);
+    store.setInt(progress::keys::isAutoFire, store.getInt(progress::keys::isAutoFire) == 0 ? 1 : 0);
     SetFireState();
 }
 
 void UIManagerScript::SetFireState() {
-    if (platform::prefs().getInt("isAutoFire") == 1) {
+    if (platform::prefs().getInt(progress::keys::isAutoFire) == 1) {
         if (auto* shots = rFire.get()) shots->isAutoFire = true;
         showPicture(btnAutoFireImage.get(), autoFireSprites, 1);
         return;
@@ -224,7 +230,7 @@ void UIManagerScript::SetTouchSensitivity() {
 
 void UIManagerScript::ToSetTouchSensitivity(float toSet) {
     if (GameManagerScript* gm = GameManagerScript::Instance.get()) gm->ToSetTouchSensitivity(toSet);
-    platform::prefs().setFloat("sensitivity", toSet);
+    platform::prefs().setFloat(progress::keys::sensitivity, toSet);
 }
 
 // ---- The level number ----------------------------------------------------------------------------

@@ -5,12 +5,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Utf8.h"
 #include "platform/core/World.h"
+#include "words/Tags.h"
 
 namespace levelplay {
 
 void messageController::onUpdate() {
     if (GameManagerScript::Instance.empty() || messagePanel || found) return;
-    platform::GameObject* panel = world().findWithTag("missiontext");
+    platform::GameObject* panel = world().findWithTag(words::kMissionTextTag);
     if (!panel) return;
     messagePanel = panel;
     found = true;

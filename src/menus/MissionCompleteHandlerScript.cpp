@@ -11,10 +11,15 @@
 #include "platform/services/PreferenceStore.h"
 #include "platform/core/World.h"
 #include "progress/MMStatsHolder.h"
+#include "progress/SavedKeys.h"
+#include "words/GameMode.h"
+#include "words/SceneNames.h"
 
 namespace menus {
 
 using platform::GameObject;
+using words::GameMode;
+namespace keys = progress::keys;
 
 void MissionCompleteHandlerScript::onAwake() { shs = world().findObjectOfType<audio::SoundHandlerScript>(); }
 
@@ -39,16 +44,17 @@ void MissionCompleteHandlerScript::onEnable() {
 
     // 3. Lifetime statistics.
     platform::PreferenceStore& store = platform::prefs();
-    store.setInt("totalKills", store.getInt("totalKills") + tKIlls);
-    store.setInt("totalHeadshots", store.getInt("totalHeadshots") + tHeadshot);
+    store.setInt(keys::totalKills, store.getInt(keys::totalKills) + tKIlls);
+    store.setInt(keys::totalHeadshots, store.getInt(keys::totalHeadshots) + tHeadshot);
 
     progress::MMStatsHolder* holder = mmData.get();
-    const int mode = holder ? holder->selectedMode : -1;
+    // Without a holder the level was played in no mode.
+    const GameMode mode = words::gameMode(holder ? holder->selectedMode : -1);
     const int map = holder ? holder->selectedEnvID : -1;
     const int level = levelNumber();
 
     // 4. The solo rank follows the furthest level won.
-    if (mode == 0 && store.getInt("playerRank") < level) store.setInt("playerRank", level);
+    if (mode == GameMode::Solo && store.getInt(keys::playerRank) < level) store.setInt(keys::playerRank, level);
 
     // 5. Coins and stars.
     ComputeRewardedAmount();
@@ -67,38 +73,37 @@ void MissionCompleteHandlerScript::onEnable() {
     CountAtOnceWithoutEntryAnimation();
 }
 
-void MissionCompleteHandlerScript::AdvanceLadder(int mode, int map, int level) {
+void MissionCompleteHandlerScript::AdvanceLadder(GameMode mode, int map, int level) {
     platform::PreferenceStore& store = platform::prefs();
     const auto raise = [&store, level](const std::string& key) {
         if (level == store.getInt(key)) store.setInt(key, level + 1);
     };
     const bool knownMap = map >= 0 && map <= 3;
-    const std::string suffix = std::to_string(map + 1);
     std::string ending;
     switch (mode) {
-        case 0:
-            if (knownMap) raise("Env_" + suffix);
+        case GameMode::Solo:
+            if (knownMap) raise(keys::soloLadder(map));
             ending = " Solo Complete";
             break;
-        case 2:
+        case GameMode::RobotInvasion:
             if (map >= 0 && map <= 2) {
                 // The first three maps share one robot-invasion ladder.
-                const std::string key = "Env_" + suffix + "A";
-                if (level == store.getInt(key)) {
-                    for (int shared = 1; shared <= 3; ++shared)
-                        store.setInt("Env_" + std::to_string(shared) + "A", level + 1);
+                if (level == store.getInt(keys::robotInvasionLadder(map))) {
+                    for (int shared = 0; shared <= 2; ++shared)
+                        store.setInt(keys::robotInvasionLadder(shared), level + 1);
                 }
             } else if (map == 3) {
-                raise("Env_4A");
+                raise(keys::robotInvasionLadder(3));
             }
             ending = " Scifi Complete";
             break;
-        case 3:
-            if (knownMap) raise("BombEnv_" + suffix);
+        case GameMode::BombDefusal:
+            if (knownMap) raise(keys::bombDefusalLadder(map));
             ending = " BombDiffusal Complete";
             break;
         default:
-            if (world().activeSceneName() == "WarhouseEnvironmentSurvival" || mode == 4) SurvivalSettlement(level);
+            if (world().activeSceneName() == words::kSurvivalScene || mode == GameMode::Survival)
+                SurvivalSettlement(level);
             if (audio::SoundHandlerScript* d = shs.get()) d->TriggerWinLoss(0);
             return;
     }
@@ -111,8 +116,8 @@ void MissionCompleteHandlerScript::AdvanceLadder(int mode, int map, int level) {
 void MissionCompleteHandlerScript::SurvivalSettlement(int level) {
     // Only the next unbeaten survival level moves the ladder and records its place.
     platform::PreferenceStore& store = platform::prefs();
-    if (level != store.getInt("LMSEnv") + 1) return;
-    store.setInt("LMSEnv", store.getInt("LMSEnv") + 1);
+    if (level != store.getInt(keys::LMSEnv) + 1) return;
+    store.setInt(keys::LMSEnv, store.getInt(keys::LMSEnv) + 1);
     world().log().info("Survival Mode Save Done");
     if (const levelplay::GameManagerScript* gm = levelplay::GameManagerScript::Instance.get())
         RecordSurvivalPlace(level, *gm);

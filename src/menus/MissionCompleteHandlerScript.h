@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "words/GameMode.h"
 
 namespace audio {
 class SoundHandlerScript;
@@ -56,7 +57,7 @@ private:
     void onAwake() override;
     void onEnable() override;
 
-    void AdvanceLadder(int mode, int map, int level);
+    void AdvanceLadder(words::GameMode mode, int map, int level);
     void SurvivalSettlement(int level);
     platform::Routine AddingStuff() override;
     platform::Routine ShowStars();

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "progress/MMStatsHolder.h"
+#include "words/GameMode.h"
 
 namespace menus {
 
@@ -44,7 +45,7 @@ void MissionFailedHandlerScript::onEnable() {
 
     // 5. A failed survival level still keeps a better place, beaten before or not.
     if (const levelplay::GameManagerScript* gm = levelplay::GameManagerScript::Instance.get();
-        holder && holder->selectedMode == 4 && gm)
+        holder && words::gameMode(holder->selectedMode) == words::GameMode::Survival && gm)
         RecordSurvivalPlace(level, *gm);
 
     CountAtOnceWithoutEntryAnimation();

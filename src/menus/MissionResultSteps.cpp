@@ -9,6 +9,8 @@
 #include "levelplay/GameManagerScript.h"
 #include "platform/services/PreferenceStore.h"
 #include "progress/MMStatsHolder.h"
+#include "progress/SavedKeys.h"
+#include "words/SurvivalRules.h"
 
 namespace menus {
 
@@ -47,12 +49,12 @@ std::shared_ptr<bool> PayCoins(progress::MMStatsHolder& holder, int amount, plat
 }
 
 int SurvivalPlace(const levelplay::GameManagerScript& gm) {
-    return std::max(1, gm.totalInLevelEnemy - gm.totalKilledEnemies + 1);
+    return std::max(1, words::survivalPlace(gm.totalInLevelEnemy, gm.totalKilledEnemies));
 }
 
 void RecordSurvivalPlace(int level, const levelplay::GameManagerScript& gm) {
     platform::PreferenceStore& store = platform::prefs();
-    const std::string key = "LMSRank" + std::to_string(level);
+    const std::string key = progress::keys::LMSRank(level);
     const int place = SurvivalPlace(gm);
     const int stored = store.getInt(key);
     if (stored == 0 || place < stored) store.setInt(key, place);

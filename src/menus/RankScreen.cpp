@@ -5,6 +5,7 @@
 
 #include "levelplay/GameManagerScript.h"
 #include "platform/audio/AudioSource.h"
+#include "words/SurvivalRules.h"
 
 namespace menus {
 
@@ -12,7 +13,7 @@ void RankScreen::onEnable() {
     levelplay::GameManagerScript* gm = levelplay::GameManagerScript::Instance.get();
     if (!gm || !gm->isLastManStanding) return;
     if (auto* label = rankLevel.get())
-        label->text = std::to_string(gm->totalInLevelEnemy - gm->totalKilledEnemies + 1);
+        label->text = std::to_string(words::survivalPlace(gm->totalInLevelEnemy, gm->totalKilledEnemies));
 }
 
 void RankScreen::playSound() {

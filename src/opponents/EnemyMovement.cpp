@@ -9,6 +9,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Physics.h"
 #include "platform/core/World.h"
+#include "words/Tags.h"
 
 namespace opponents {
 
@@ -27,7 +28,7 @@ EnemyMovement::EnemyMovement() {
 void EnemyMovement::onAwake() {
     agent = getComponent<platform::NavMeshAgent>();
     animator = getComponent<platform::Animator>();
-    player = world().findWithTag("Player");
+    player = world().findWithTag(words::kPlayerTag);
 }
 
 void EnemyMovement::onStart() {

@@ -5,6 +5,7 @@
 #include "opponents/HealthScript.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/World.h"
+#include "words/Layers.h"
 
 namespace opponents {
 
@@ -52,11 +53,11 @@ void EnemyWrapperScript::DropEnemyGun() {
     if (GameObject* gun = enemyWeapon.get()) {
         if (auto* body = gun->getComponent<platform::Rigidbody>()) body->setKinematic(false);
         gun->transform().setParent(nullptr);
-        ChangeLayers(gun, 0);
+        ChangeLayers(gun, words::kDefaultLayer);
         DestroyEnemyWeapon();  // at the end of the frame (at once between frames)
     }
     // 2. Shots and sensors that look for soldiers by layer pass over the body now.
-    ChangeLayers(Enemy.get(), 0);
+    ChangeLayers(Enemy.get(), words::kDefaultLayer);
     // 3. Smoke and coins, once.
     if (!coinVFX.empty() && !isOnce) {
         startRoutine(EnableSmoke());

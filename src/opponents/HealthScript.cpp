@@ -25,17 +25,18 @@
 #include "platform/core/World.h"
 #include "player/raycastfire.h"
 #include "progress/MMStatsHolder.h"
+#include "progress/SavedKeys.h"
 #include "teammatch/DTMManagerScript.h"
+#include "words/GameMode.h"
 
 namespace opponents {
 
 using levelplay::GameManagerScript;
 using levelplay::SoloModeHandlerScript;
 using platform::GameObject;
+using words::GameMode;
 
 namespace {
-
-constexpr int kSolo = 0, kTeamMatch = 1, kRobotInvasion = 2, kBombDefusal = 3, kSurvival = 4;
 
 audio::SoundHandlerScript* director(platform::World& w) {
     if (auto* d = audio::SoundHandlerScript::Insatnce.get()) return d;
@@ -44,7 +45,7 @@ audio::SoundHandlerScript* director(platform::World& w) {
 
 void addPlayerKill() {
     auto& store = platform::prefs();
-    store.setInt("PlayerKills", store.getInt("PlayerKills") + 1);
+    store.setInt(progress::keys::PlayerKills, store.getInt(progress::keys::PlayerKills) + 1);
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ void HealthScript::Damage(float damage) {
 void HealthScript::CountKill() {
     GameManagerScript* gm = GameManagerScript::Instance.get();
     progress::MMStatsHolder* holder = progress::MMStatsHolder::Instance.get();
-    const int mode = holder ? holder->selectedMode : -1;
+    const GameMode mode = words::gameMode(holder ? holder->selectedMode : -1);  // no holder, no mode
     platform::Log& log = world().log();
 
     // 8. The tally.
@@ -99,7 +100,7 @@ void HealthScript::CountKill() {
     if (gm && gm->isLastManStanding) {
         // 8.1 Survival and last-man-standing levels.
         auto* solo = world().findObjectOfType<SoloModeHandlerScript>();
-        if ((holder && mode == kSurvival) || (solo && solo->isLastManStanding)) {
+        if ((holder && mode == GameMode::Survival) || (solo && solo->isLastManStanding)) {
             log.info("Die In Survival");
             gm->SetEnemyCounter();
         }
@@ -117,10 +118,10 @@ void HealthScript::CountKill() {
             match->IncreamntInTeamAKillsCounter(hitBy);
         }
         if (killByTeamID == 1 && match) match->IncreamntInTeamBKillsCounter(hitBy);
-        if (holder && mode == kTeamMatch) ShowKillSlide(killByTeamID, hitBy, killPerson);
+        if (holder && mode == GameMode::TeamMatch) ShowKillSlide(killByTeamID, hitBy, killPerson);
     }
     // 8.4 The player's own kills in solo and bomb defusal, and the weapon pick-up.
-    if (soloCredit && holder && (mode == kSolo || mode == kBombDefusal)) {
+    if (soloCredit && holder && (mode == GameMode::Solo || mode == GameMode::BombDefusal)) {
         addPlayerKill();
         if (gm) gm->EnablingWeaponPickUp(&transform());
         log.info("Solo DIe!");
@@ -137,8 +138,9 @@ void HealthScript::CountKill() {
             sounds->TriggerOnFriendKIllVO();
     }
     // 10.-11.
-    if (holder && mode != kRobotInvasion && sounds) sounds->TriggerDieSFX();
-    if (holder && gm && (mode == kSolo || mode == kRobotInvasion || mode == kBombDefusal)) gm->SetEnemyCounter();
+    if (holder && mode != GameMode::RobotInvasion && sounds) sounds->TriggerDieSFX();
+    if (holder && gm && (mode == GameMode::Solo || mode == GameMode::RobotInvasion || mode == GameMode::BombDefusal))
+        gm->SetEnemyCounter();
 }
 
 void HealthScript::ReduceHealthAndShields(float damage) {
@@ -226,10 +228,10 @@ void HealthScript::DeathCheck() {
     GameManagerScript* gm = GameManagerScript::Instance.get();
     progress::MMStatsHolder* holder = progress::MMStatsHolder::Instance.get();
     auto* solo = world().findObjectOfType<SoloModeHandlerScript>();
-    const int mode = holder ? holder->selectedMode : -1;
+    const GameMode mode = words::gameMode(holder ? holder->selectedMode : -1);  // no holder, no mode
     const bool lastOfTheLevel =
-        SlowMotionObject && holder && mode != kTeamMatch &&
-        (mode == kSolo || (solo && solo->isLastManStanding) || mode == kSurvival) && gm &&
+        SlowMotionObject && holder && mode != GameMode::TeamMatch &&
+        (mode == GameMode::Solo || (solo && solo->isLastManStanding) || mode == GameMode::Survival) && gm &&
         gm->totalInLevelEnemy == gm->totalKilledEnemies;
 
     // 1. The last enemy of the level falls to the bullet camera. Only the hit that counted the kill

@@ -13,6 +13,7 @@
 #include "player/raycastfire.h"
 #include "player/weaponselector.h"
 #include "progress/MMStatsHolder.h"
+#include "words/GameMode.h"
 
 namespace player {
 
@@ -21,7 +22,6 @@ using platform::InputGroup;
 
 namespace {
 
-constexpr int kTeamMatchMode = 1;
 constexpr float kHeld = 0.1f;           // an axis above this counts as held
 constexpr float kGrenadeInterval = 1.0f;
 constexpr float kMuzzleFlashTime = 0.05f;
@@ -111,7 +111,7 @@ void Firearm::TakeParts() {
 
 void Firearm::ApplyTeamMatchRule() {
     progress::MMStatsHolder* holder = progress::MMStatsHolder::Instance.get();
-    if (!holder || holder->selectedMode != kTeamMatchMode) return;
+    if (!holder || words::gameMode(holder->selectedMode) != words::GameMode::TeamMatch) return;
     ammo = kTeamMatchReserve;
     if (auto* carrier = world().findObjectOfType<weaponselector>(true)) carrier->hideAmmoText();
 }

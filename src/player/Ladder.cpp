@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/core/MathUtil.h"
 #include "player/playercontroller.h"
+#include "words/Tags.h"
 
 namespace player {
 
@@ -13,7 +14,7 @@ using platform::Vec3;
 
 namespace {
 playercontroller* climberOf(platform::Collider& other) {
-    if (!other.compareTag("Player")) return nullptr;
+    if (!other.compareTag(words::kPlayerTag)) return nullptr;
     return other.getComponentInParent<playercontroller>();
 }
 }  // namespace

@@ -5,13 +5,14 @@
 #include "platform/core/World.h"
 #include "player/playercontroller.h"
 #include "player/weaponselector.h"
+#include "progress/SavedKeys.h"
 
 namespace player {
 
 void PlayerControllerWrapperScript::onAwake() {
     playerHandler = getComponent<playercontroller>();
     weaponHandler = getComponent<weaponselector>();
-    weaponToEquipID = platform::prefs().getInt("EquipWeapon");
+    weaponToEquipID = platform::prefs().getInt(progress::keys::EquipWeapon);
     SetIcon(weaponToEquipID);
 }
 

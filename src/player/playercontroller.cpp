@@ -18,6 +18,8 @@
 #include "player/weaponselector.h"
 #include "progress/MMStatsHolder.h"
 #include "teammatch/DTMManagerScript.h"
+#include "words/GameMode.h"
+#include "words/Tags.h"
 
 namespace player {
 
@@ -27,7 +29,6 @@ namespace math = platform::math;
 
 namespace {
 constexpr int kSyringeWeapon = 33;  // the weapon shown while a syringe is used
-constexpr int kTeamMatchMode = 1;
 }  // namespace
 
 playercontroller::playercontroller() { answer("Damage", &playercontroller::Damage); }
@@ -288,7 +289,7 @@ bool playercontroller::DeathCheck() {
     const platform::Quat rotation = transform().rotation();
     auto* holder = progress::MMStatsHolder::Instance.get();
 
-    if (holder && holder->selectedMode == kTeamMatchMode) {
+    if (holder && words::gameMode(holder->selectedMode) == words::GameMode::TeamMatch) {
         world().log().info("TDM Die!");
         self.setActive(false);
         if (auto* ui = levelplay::UIManagerScript::Insatnce.get()) ui->ToSetTDMPlayerUI(false);
@@ -327,7 +328,7 @@ void playercontroller::Regenerate() {
 
 void playercontroller::Damage(float damage) {
     // 1. Nothing hurts while a boss cutscene plays.
-    if (GameObject* cutscene = world().findWithTag("bossCutscene")) {
+    if (GameObject* cutscene = world().findWithTag(words::kBossCutsceneTag)) {
         platform::Transform* first = cutscene->transform().child(0);
         if (first && first->gameObject().activeInHierarchy()) return;
     }

@@ -18,6 +18,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/World.h"
 #include "progress/MMStatsHolder.h"
+#include "words/GameMode.h"
+#include "words/Layers.h"
+#include "words/Tags.h"
 
 namespace player {
 
@@ -27,7 +30,6 @@ using platform::Vec3;
 
 namespace {
 
-constexpr int kEnemyLayer = 14;
 constexpr float kHeadshotDamage = 1000.0f;
 constexpr float kHeadshotForce = 2000.0f;
 constexpr float kHeadshotWindow = 1.5f;
@@ -36,7 +38,6 @@ constexpr float kMeleeReach = 3.0f;
 constexpr float kMeleeDamage = 1000.0f;
 constexpr float kMeleePush = 5000.0f;
 constexpr float kPlantPotPush = 1000.0f;
-constexpr int kRobotInvasionMode = 2;
 
 // The soldier that a hit box belongs to, if any.
 opponents::HealthScript* soldierOf(GameObject& hitBox) {
@@ -74,7 +75,7 @@ void raycastfire::onUpdate() {
     }
     RaycastHit hit;
     if (!platform::physics().raycast(transform().position(), transform().forward(), range, mask, hit)) return;
-    const bool onEnemy = hit.layer() == kEnemyLayer;
+    const bool onEnemy = hit.layer() == words::kEnemyLayer;
     if (isAutoFire) startFire = onEnemy;
     if (auto* screens = levelplay::UIManagerScript::Insatnce.get()) screens->SetCrossHairOnEnemy(onEnemy);
 }
@@ -102,7 +103,7 @@ void raycastfire::firebullet() {
     RaycastHit push;
     if (physics.raycast(origin, d, range, platform::Physics::kAllLayers, push)) {
         log.info("Shot passes " + push.gameObject()->name());
-        if (push.compareTag("PlantPot") && push.rigidbody) {
+        if (push.compareTag(words::kPlantPotTag) && push.rigidbody) {
             log.info("Plant pot pushed");
             push.rigidbody->addForce(platform::math::normalized(d) * kPlantPotPush);
         }
@@ -110,10 +111,10 @@ void raycastfire::firebullet() {
 
     // Friendly fire: a mate on the companions' layer complains.
     RaycastHit mate;
-    const int companions = physics.nameToLayer("CompanionLayer");
+    const int companions = physics.nameToLayer(words::kCompanionLayerName);
     if (companions >= 0 &&
         physics.raycast(origin, d, range, platform::Physics::layerBit(companions), mate) &&
-        mate.compareTag("HitBox") && isFriendHitBox(*mate.gameObject()))
+        mate.compareTag(words::kHitBoxTag) && isFriendHitBox(*mate.gameObject()))
         if (auto* director = world().findObjectOfType<audio::SoundHandlerScript>()) director->TriggerOnFriendHitVO();
 
     RaycastHit hit;
@@ -122,7 +123,7 @@ void raycastfire::firebullet() {
     const std::string tag = hit.tag();
 
     // Headshot, counted once in its window; the raised damage stays until the next draw.
-    if (tag == "Headshot" && !isOneHS) {
+    if (tag == words::kHeadshotTag && !isOneHS) {
         damage = kHeadshotDamage;
         if (auto* gm = GM.get()) gm->TriggerHeadshot();
         force = kHeadshotForce;
@@ -132,15 +133,15 @@ void raycastfire::firebullet() {
     }
 
     // Routes by what was hit.
-    if (tag == "DemoEnemy") {
+    if (tag == words::kDemoEnemyTag) {
         if (auto* tutorial = world().findObjectOfType<levelplay::TutorialHandlerScript>())
             tutorial->TriggerWeaponSwitcherTutorial();
-    } else if (tag == "Barrel") {
+    } else if (tag == words::kBarrelTag) {
         if (auto* barrel = target->getComponent<opponents::BarrelExplotionHandlerScript>()) barrel->DoDamageExplodeBarrel();
-    } else if (tag == "DroidsAI") {
+    } else if (tag == words::kDroidsAITag) {
         if (damageDroid && damageDroid(*target, kDroidShotDamage)) log.info("Fire on droids!");
     }
-    if (tag == "HitBox") {
+    if (tag == words::kHitBoxTag) {
         if (auto* gm = GM.get())
             if (GameObject* box = target.get()) gm->TriggerFloatingDamage(*box, 0);
         if (GameObject* box = target.get())
@@ -171,7 +172,7 @@ void raycastfire::fireMelee() {
     const std::string tag = hit.tag();
     if (hit.rigidbody) hit.rigidbody->addForceAtPosition(kMeleePush * transform().forward(), hit.point);
     platform::sendMessageUpwards(*target, "Damage", kMeleeDamage);
-    if (target) PlaceImpact(tag == "flesh" ? impactblood : impactmelee, hit);
+    if (target) PlaceImpact(tag == words::kFleshSurfaceTag ? impactblood : impactmelee, hit);
 }
 
 void raycastfire::AutoIsOneHSDisabler() { isOneHS = false; }
@@ -191,28 +192,28 @@ platform::Routine raycastfire::TracerRoutine(Vec3 d) {
 
 bool raycastfire::BloodAllowed() const {
     progress::MMStatsHolder* holder = progress::MMStatsHolder::Instance.get();
-    return holder && holder->selectedMode != kRobotInvasionMode;
+    return holder && words::gameMode(holder->selectedMode) != words::GameMode::RobotInvasion;
 }
 
 void raycastfire::ImpactByTag(const std::string& tag, const RaycastHit& hit) {
-    if (tag == "impact") {
+    if (tag == words::kImpactSurfaceTag) {
         GameObject* effect = PlaceImpact(impactnormal, hit);
         if (effect && !impactnormalSounds.empty())
             if (auto* source = effect->getComponent<platform::AudioSource>())
                 source->playOneShot(world().random().pick(impactnormalSounds));
-    } else if (tag == "concrete") {
+    } else if (tag == words::kConcreteSurfaceTag) {
         PlaceImpact(impactconcrete, hit);
-    } else if (tag == "nodecal") {
+    } else if (tag == words::kNodecalSurfaceTag) {
         PlaceImpact(impactnodecal, hit);
-    } else if (tag == "metal") {
+    } else if (tag == words::kMetalSurfaceTag) {
         PlaceImpact(impactmetal, hit);
-    } else if (tag == "wood") {
+    } else if (tag == words::kWoodSurfaceTag) {
         PlaceImpact(impactwood, hit);
-    } else if (tag == "water") {
+    } else if (tag == words::kWaterSurfaceTag) {
         PlaceImpact(impactwater, hit);
-    } else if (tag == "glass") {
+    } else if (tag == words::kGlassSurfaceTag) {
         PlaceImpact(impactglass, hit);
-    } else if (tag == "flesh" || tag == "HitBox" || tag == "Headshot") {
+    } else if (tag == words::kFleshSurfaceTag || tag == words::kHitBoxTag || tag == words::kHeadshotTag) {
         if (BloodAllowed()) PlaceImpact(impactblood, hit);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "player/Firearm.h"
 #include "player/playercontroller.h"
+#include "progress/SavedKeys.h"
 
 namespace player {
 
@@ -40,7 +41,7 @@ const std::vector<std::vector<int>> kWheelRows = {
 
 void weaponselector::onAwake() {
     playercontrol = getComponent<playercontroller>();
-    currentweapon = platform::prefs().getInt("EquipWeapon");
+    currentweapon = platform::prefs().getInt(progress::keys::EquipWeapon);
     for (auto& w : Weapons)
         if (GameObject* o = w.get()) o->setActive(false);
     grenade = 10;

@@ -6,6 +6,7 @@
 #include "audio/SoundHandlerScript.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/core/World.h"
+#include "progress/SavedKeys.h"
 
 namespace progress {
 
@@ -57,14 +58,14 @@ platform::Routine MMStatsHolder::CountLabel(int amount, platform::Ref<Label> lab
 platform::Routine MMStatsHolder::AddTotalCoins(int amount, platform::Ref<platform::RichText> label) {
     // The saved balance is final before any animation.
     platform::PreferenceStore& store = platform::prefs();
-    store.setInt("haveCoins", store.getInt("haveCoins") + amount);
+    store.setInt(keys::haveCoins, store.getInt(keys::haveCoins) + amount);
     co_await CountLabel(amount, label, +1);
 }
 
 platform::Routine MMStatsHolder::AddTotalCoins(int amount, platform::Ref<platform::Text> label) {
     // The saved balance is final before any animation.
     platform::PreferenceStore& store = platform::prefs();
-    store.setInt("haveCoins", store.getInt("haveCoins") + amount);
+    store.setInt(keys::haveCoins, store.getInt(keys::haveCoins) + amount);
     co_await CountLabel(amount, label, +1);
 }
 

@@ -20,7 +20,7 @@ public:
 
     int selectedLevelID = 0;   // from 0; in survival from 1
     int selectedEnvID = 0;     // map 0 to 3
-    int selectedMode = 0;      // 0 solo, 1 team match, 2 robot invasion, 3 bomb defusal, 4 survival
+    int selectedMode = 0;      // a words::GameMode number, kept as the number the menus set
     std::vector<std::string> envSceneName;  // level scene of each map
     std::vector<std::string> TeamANames;
     std::vector<std::string> TeamAFlagSprites;

@@ -14,6 +14,7 @@
 #include "platform/effects/MinimapMarker.h"
 #include "platform/core/ShapeRenderer.h"
 #include "platform/ui/Text.h"
+#include "words/SceneNames.h"
 
 namespace scenes {
 
@@ -70,7 +71,7 @@ private:
             ++beats;
         }
         world().log().info("demo: " + std::to_string(cratesDropped) + " crates dropped, switching scene");
-        world().loadScene(kDemoSecondScene);
+        world().loadScene(words::kDemoSecondScene);
     }
 };
 
@@ -99,7 +100,7 @@ private:
 // A camera above and behind the middle, looking down at it.
 void addCamera(World& w, Vec3 at, Vec3 lookAt) {
     GameObject& cam = w.createObject("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(kMainCameraTag);
     cam.transform().setPosition(at);
     cam.transform().setRotation(math::lookRotation(lookAt - at));
     cam.addComponent<Camera>().backgroundColor = Vec4(0.45f, 0.6f, 0.8f, 1.0f);
@@ -146,7 +147,7 @@ void registerDemo(World& world) {
         addShape(crate, Shape::Box, Vec4(0.8f, 0.55f, 0.25f, 1.0f));
         return crate;
     });
-    world.registerScene(kDemoScene, [](World& w) {
+    world.registerScene(words::kDemoScene, [](World& w) {
         addCamera(w, Vec3(0.0f, 9.0f, -14.0f), Vec3(0.0f, 0.0f, 0.0f));
         GameObject& floor = w.createObject("Floor");
         floor.transform().setLocalScale(Vec3(20.0f, 0.1f, 20.0f));
@@ -170,7 +171,7 @@ void registerDemo(World& world) {
         addShape(director, Shape::Cylinder, Vec4(0.2f, 0.2f, 0.22f, 1.0f));
         addTitle(w, "Engine demo");
     });
-    world.registerScene(kDemoSecondScene, [](World& w) {
+    world.registerScene(words::kDemoSecondScene, [](World& w) {
         addCamera(w, Vec3(2.0f, 4.0f, -7.0f), Vec3(2.0f, 1.0f, 0.0f));
         for (int i = 0; i < 3; ++i) {
             GameObject& s = w.createObject("Spinner" + std::to_string(i));

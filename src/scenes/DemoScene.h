@@ -6,9 +6,6 @@
 
 namespace scenes {
 
-inline constexpr const char* kDemoScene = "EngineDemo";
-inline constexpr const char* kDemoSecondScene = "EngineDemoSecond";
-
 void registerDemo(platform::World& world);
 
 }  // namespace scenes

@@ -29,6 +29,8 @@
 #include "platform/core/ShapeRenderer.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/InGameWeaponPickupScript.h"
+#include "words/Layers.h"
+#include "words/Tags.h"
 
 namespace scenes {
 
@@ -117,8 +119,8 @@ ShapeRenderer& shape(GameObject& o, Shape kind, Vec3 size, Vec4 color) {
 opponents::HitBox& hitBox(World& w, GameObject& body, const char* name, Vec3 at, Vec3 size, bool head,
                           float multiplier, Vec4 color, HealthScript& health) {
     GameObject& o = part(w, body, name, at);
-    o.setTag(head ? "Headshot" : "HitBox");
-    o.setLayer(kEnemyLayer);
+    o.setTag(head ? words::kHeadshotTag : words::kHitBoxTag);
+    o.setLayer(words::kEnemyLayer);
     if (head) {
         o.addComponent<SphereCollider>().setRadius(size.x * 0.5f);
         shape(o, Shape::Sphere, size, color);
@@ -164,11 +166,11 @@ void wrap(World& w, GameObject& root, GameObject& body, opponents::EnemyWrapperS
 GameObject& buildSoldier(World& w, const SoldierKind& kind) {
     auto& clips = w.service<AudioClips>();
     GameObject& root = w.createObject(kind.name);
-    root.setTag("Enemy");
-    root.setLayer(kEnemyLayer);
+    root.setTag(words::kEnemyTag);
+    root.setLayer(words::kEnemyLayer);
 
     GameObject& body = part(w, root, "Body", {0, 0, 0});
-    body.setLayer(kEnemyLayer);
+    body.setLayer(words::kEnemyLayer);
     GameObject& arm = part(w, body, "GunArm", {0.2f, 1.35f, 0.2f});
     GameObject& gunModel = part(w, arm, "Gun", {0, 0, 0.25f});
     shape(gunModel, Shape::Box, {0.08f, 0.12f, 0.6f}, {0.1f, 0.1f, 0.1f, 1.0f});
@@ -242,10 +244,10 @@ GameObject& buildSoldier(World& w, const SoldierKind& kind) {
 GameObject& buildRobot(World& w, const char* name, bool melee) {
     auto& clips = w.service<AudioClips>();
     GameObject& root = w.createObject(name);
-    root.setTag("Enemy");
-    root.setLayer(kEnemyLayer);
+    root.setTag(words::kEnemyTag);
+    root.setLayer(words::kEnemyLayer);
     GameObject& body = part(w, root, "Body", {0, 0, 0});
-    body.setLayer(kEnemyLayer);
+    body.setLayer(words::kEnemyLayer);
 
     auto& agent = root.addComponent<NavMeshAgent>();
     agent.speed = melee ? 3.8f : 3.0f;
@@ -302,7 +304,7 @@ GameObject& buildBullet(World& w) {
     shape(o, Shape::Sphere, Vec3(0.06f), {1.0f, 0.85f, 0.3f, 1.0f});
     auto& report = o.addComponent<opponents::BulletScript>();
     report.damage = 8.0f;
-    report.friendlyTag = "HitBox";  // enemies do not shoot each other's bodies
+    report.friendlyTag = words::kHitBoxTag;  // enemies do not shoot each other's bodies
     auto& bullet = o.addComponent<AIBullet>();
     bullet.speed = 60.0f;
     bullet.maxDistance = 60.0f;

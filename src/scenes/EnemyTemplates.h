@@ -18,8 +18,6 @@ inline constexpr const char* kSoldierBullet = "SoldierBullet";
 inline constexpr const char* kEnemyCoinBurst = "EnemyCoinBurst";
 inline constexpr const char* kWeaponPickupDrop = "PickupHolderSpawn";
 
-inline constexpr int kEnemyLayer = 14;
-
 void registerEnemyTemplates(platform::World& world);
 
 // Six templates for a level manager's enemy list, the bosses at 4 and 5.

@@ -10,7 +10,6 @@
 #include "levelplay/EnemySpawningPointDetector.h"
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/PauseHandler.h"
-#include "levelplay/SceneTags.h"
 #include "levelplay/SoloModeHandlerScript.h"
 #include "levelplay/Timer.h"
 #include "levelplay/UIManagerScript.h"
@@ -35,6 +34,8 @@
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
 #include "scenes/StandInEnemies.h"
+#include "words/SceneNames.h"
+#include "words/Tags.h"
 
 namespace scenes {
 
@@ -129,7 +130,7 @@ void buildPauseScreen(World& w, GameObject& screen, UIManagerScript& ui) {
     button(w, screen, "BtnRestart", {0.5f, 0.5f}, {0.0f, -10.0f}, "Restart").onClick.addListener(
         ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnRestartClick(); });
     button(w, screen, "BtnMain", {0.5f, 0.5f}, {0.0f, -80.0f}, "Main Menu").onClick.addListener(
-        ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnMainClick("MM"); });
+        ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnMainClick(words::kTitleMenuScene); });
     GameObject& sound = widget(w, screen, "BtnSound", {0.5f, 0.5f}, {-120.0f, -160.0f}, {64.0f, 64.0f});
     ui.btnIsMusic = &panel(sound, kButton);
     sound.addComponent<Button>().onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->OnSoundClick(true); });
@@ -167,7 +168,7 @@ void buildCompleteScreen(World& w, GameObject& screen, UIManagerScript& ui, Imag
     c.btnRestart = &button(w, screen, "BtnRestart", {0.5f, 0.5f}, {0.0f, -140.0f}, "Restart", false).gameObject();
     c.btnRestart->getComponent<Button>()->onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnRestartClick(); });
     c.btnHome = &button(w, screen, "BtnHome", {0.5f, 0.5f}, {-200.0f, -140.0f}, "Main Menu", false).gameObject();
-    c.btnHome->getComponent<Button>()->onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnMainClick("MM"); });
+    c.btnHome->getComponent<Button>()->onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnMainClick(words::kTitleMenuScene); });
     c.healthBar = &healthBar;
     GameObject& weapons = widget(w, screen, "WeaponPanel", {0.5f, 0.0f}, {0.0f, 80.0f}, {400.0f, 80.0f}, false);
     GameObject& text = child(w, weapons, "WeaponText");
@@ -192,7 +193,7 @@ void buildFailedScreen(World& w, GameObject& screen, UIManagerScript& ui, menus:
     f.achievedCoinsTM = &counter(w, screen, "Coins", {0.0f, -10.0f}, "Coins");
     Ref<UIManagerScript> uiRef(&ui);
     f.btnHome = &button(w, screen, "BtnHome", {0.5f, 0.5f}, {-120.0f, -140.0f}, "Main Menu", false).gameObject();
-    f.btnHome->getComponent<Button>()->onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnMainClick("MM"); });
+    f.btnHome->getComponent<Button>()->onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnMainClick(words::kTitleMenuScene); });
     f.btnRestart = &button(w, screen, "BtnRestart", {0.5f, 0.5f}, {120.0f, -140.0f}, "Restart", false).gameObject();
     f.btnRestart->getComponent<Button>()->onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnRestartClick(); });
     f.survivalMessage = &widget(w, screen, "SurvivalMessage", {0.5f, 0.5f}, {0.0f, -220.0f}, {500.0f, 40.0f}, false);
@@ -334,7 +335,7 @@ GamePlayParts buildGamePlayData(World& w) {
 
     // The touch controls: joystick, look area and the buttons, on their own canvas.
     GameObject& touchTop = w.createObject("TouchControls", &root.transform());
-    touchTop.setTag(levelplay::kTouchControlCanvasTag);
+    touchTop.setTag(words::kTouchControlCanvasTag);
     GameObject& controls = fullScreen(w, touchTop, "Controls");
     controls.addComponent<Canvas>().sortOrder = 1;
     parts.touchControls = &controls;

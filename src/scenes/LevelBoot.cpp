@@ -6,14 +6,15 @@
 #include "platform/audio/AudioSource.h"
 #include "progress/GameplayStatistic.h"
 #include "progress/MMStatsHolder.h"
-#include "scenes/Map1Level.h"
+#include "words/GameMode.h"
+#include "words/SceneNames.h"
 
 namespace scenes {
 
 using namespace platform;
 
 const std::vector<std::string>& levelSceneNames() {
-    static const std::vector<std::string> names = {kMap1Scene, "", "", ""};
+    static const std::vector<std::string> names = {words::kMap1Scene, "", "", ""};
     return names;
 }
 
@@ -131,7 +132,7 @@ void makeRunObjects(World& w) {
 }
 
 std::string prepareDirectStart(World& w, int mode, int map, int level, std::string& error) {
-    if (mode < 0 || mode > 4) {
+    if (!words::isGameMode(mode)) {
         error = "--mode " + std::to_string(mode) +
                 " is not a mode: 0 solo, 1 team match, 2 robot invasion, 3 bomb defusal, 4 survival";
         return {};

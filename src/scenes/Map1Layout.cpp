@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "levelplay/EnemySpawningPointDetector.h"
 #include "platform/physics/SphereCollider.h"
 #include "scenes/LevelGeometry.h"
+#include "words/Layers.h"
 
 namespace scenes {
 
@@ -74,7 +74,7 @@ MapLayout buildMap1Layout(World& w) {
     int spawnIndex = 0;
     for (Vec3 p : spawnAt) {
         GameObject& point = addPoint(w, spawns, "SpawnPoint" + std::to_string(spawnIndex++), p, 180.0f);
-        point.setLayer(levelplay::EnemySpawningPointDetector::kSpawningPointLayer);
+        point.setLayer(words::kSpawningPointLayer);
         auto& marker = point.addComponent<SphereCollider>();
         marker.setRadius(0.3f);
         marker.setTrigger(true);

@@ -7,6 +7,7 @@
 #include "scenes/GamePlayData.h"
 #include "scenes/Map1Layout.h"
 #include "scenes/PlayerTemplates.h"
+#include "words/SceneNames.h"
 
 namespace scenes {
 
@@ -39,7 +40,7 @@ void buildMap1Level(World& w) {
 void registerMap1Level(World& world) {
     if (!world.hasTemplate(kLadderTemplate)) registerPlayerTemplates(world);
     if (!world.hasTemplate(kGamePlayDataTemplate)) registerGamePlayData(world);
-    world.registerScene(kMap1Scene, buildMap1Level);
+    world.registerScene(words::kMap1Scene, buildMap1Level);
 }
 
 }  // namespace scenes

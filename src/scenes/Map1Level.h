@@ -7,8 +7,6 @@
 
 namespace scenes {
 
-inline constexpr const char* kMap1Scene = "Map1Environment";
-
 void registerMap1Level(platform::World& world);
 
 }  // namespace scenes

@@ -22,6 +22,8 @@
 #include "player/playerrotate.h"
 #include "player/raycastfire.h"
 #include "player/weaponselector.h"
+#include "words/Layers.h"
+#include "words/Tags.h"
 
 namespace scenes {
 
@@ -69,7 +71,7 @@ Label& label(World& w, GameObject& canvas, std::string name, Vec2 anchor, Vec2 p
 // The camera left over the dead player, looking down at the fallen body.
 void deadPlayerCamera(World& w, GameObject& root) {
     GameObject& cam = child(w, root, "DeadCamera", {0.0f, 1.2f, -1.5f});
-    cam.setTag("MainCamera");
+    cam.setTag(kMainCameraTag);
     cam.transform().setLocalEulerAngles({30.0f, 0.0f, 0.0f});
     cam.addComponent<Camera>();
 }
@@ -79,11 +81,12 @@ void deadPlayerCamera(World& w, GameObject& root) {
 GameObject& buildPlayer(World& w) {
     AudioClips& clips = w.service<AudioClips>();
     Physics& physics = w.service<Physics>();
-    if (physics.layerName(kPlayerLayer).empty()) physics.setLayerName(kPlayerLayer, "Player");
+    if (physics.layerName(words::kPlayerLayer).empty())
+        physics.setLayerName(words::kPlayerLayer, words::kPlayerLayerName);
 
     GameObject& root = w.createObject(kPlayerTemplate);
-    root.setTag("Player");
-    root.setLayer(kPlayerLayer);
+    root.setTag(words::kPlayerTag);
+    root.setLayer(words::kPlayerLayer);
     auto& mover = root.addComponent<CharacterController>();
     mover.setRadius(0.4f);
     mover.setHeight(2.0f);
@@ -93,7 +96,7 @@ GameObject& buildPlayer(World& w) {
 
     // The view: yaw on the player, pitch on the camera.
     GameObject& cam = child(w, root, "MainCamera", {0.0f, 1.75f, 0.0f});
-    cam.setTag("MainCamera");
+    cam.setTag(kMainCameraTag);
     cam.addComponent<Camera>();
     cam.addComponent<CameraShake>();
     cam.addComponent<player::camerarotate>();
@@ -108,7 +111,7 @@ GameObject& buildPlayer(World& w) {
 
     // The player's canvas: health, the healing items, the pain overlay and the crosshair.
     GameObject& canvasObject = child(w, root, "PlayerCanvas");
-    canvasObject.setTag("playerCanvas");
+    canvasObject.setTag(words::kPlayerCanvasTag);
     canvasObject.addComponent<Canvas>();
     RectTransform::of(canvasObject).stretch();
 
@@ -151,7 +154,7 @@ GameObject& buildPlayer(World& w) {
     pc.falldamage = 50.0f;
     pc.weaponroot = weaponRoot;
     pc.head = head;
-    pc.mask = Physics::kDefaultRaycastLayers & ~Physics::layerBit(kPlayerLayer);
+    pc.mask = Physics::kDefaultRaycastLayers & ~Physics::layerBit(words::kPlayerLayer);
     pc.crossHairAnimator = crosshair.getComponent<Animator>();
     pc.healthtext = healthText;
     pc.hurtsounds = {clips.add("hurt0", 0.5f), clips.add("hurt1", 0.5f), clips.add("hurt2", 0.6f)};
@@ -173,7 +176,7 @@ GameObject& buildPlayer(World& w) {
 
 GameObject& buildDeadPlayer(World& w) {
     GameObject& root = w.createObject(kDeadPlayerTemplate);
-    root.setTag("DeadPlayer");
+    root.setTag(words::kDeadPlayerTag);
     deadPlayerCamera(w, root);
     // The fall: the play HUD goes first, then the failure screen (or the survival rank).
     AnimatorController fall;
@@ -186,7 +189,7 @@ GameObject& buildDeadPlayer(World& w) {
 
 GameObject& buildTDMDeadPlayer(World& w) {
     GameObject& root = w.createObject(kTDMDeadPlayerTemplate);
-    root.setTag("DeadPlayer");
+    root.setTag(words::kDeadPlayerTag);
     deadPlayerCamera(w, root);
     AnimatorController fall;
     fall.states = {{"Die", 3.0f, false}};

@@ -11,9 +11,6 @@ inline constexpr const char* kDeadPlayerTemplate = "Deadplayer";
 inline constexpr const char* kTDMDeadPlayerTemplate = "TDM_Deadplayer";
 inline constexpr const char* kLadderTemplate = "Ladder";
 
-// The layer the player's capsule sits on; the stance check and the player's own rays leave it out.
-inline constexpr int kPlayerLayer = 8;
-
 // Builders, for scenes that build the player into a bigger template; each returns the new root.
 platform::GameObject& buildPlayer(platform::World& world);
 platform::GameObject& buildDeadPlayer(platform::World& world);

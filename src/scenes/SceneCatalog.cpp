@@ -8,6 +8,7 @@
 #include "scenes/PlayerWeapons.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/StandInEnemies.h"
+#include "words/SceneNames.h"
 
 namespace scenes {
 
@@ -21,6 +22,6 @@ void registerAll(platform::World& world) {
     registerMap1Level(world);
 }
 
-const char* defaultScene() { return kDemoScene; }
+const char* defaultScene() { return words::kDemoScene; }
 
 }  // namespace scenes

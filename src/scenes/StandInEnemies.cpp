@@ -6,6 +6,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/core/ShapeRenderer.h"
+#include "words/Layers.h"
+#include "words/Tags.h"
 
 namespace scenes {
 
@@ -28,11 +30,12 @@ void StandInEnemyHealth::Damage(float amount) {
 
 GameObject& buildStandInEnemy(World& w, const char* name, float hitPoints) {
     Physics& physics = w.service<Physics>();
-    if (physics.layerName(kEnemyLayer).empty()) physics.setLayerName(kEnemyLayer, "Enemy");
+    if (physics.layerName(words::kEnemyLayer).empty())
+        physics.setLayerName(words::kEnemyLayer, words::kEnemyLayerName);
 
     GameObject& root = w.createObject(name);
-    root.setTag("Enemy");
-    root.setLayer(kEnemyLayer);
+    root.setTag(words::kEnemyTag);
+    root.setLayer(words::kEnemyLayer);
     auto& look = root.addComponent<ShapeRenderer>();
     look.shape = Shape::Capsule;
     look.size = Vec3(0.8f, 1.8f, 0.8f);
@@ -42,16 +45,16 @@ GameObject& buildStandInEnemy(World& w, const char* name, float hitPoints) {
 
     // The body: shots that hit it are routed by its tag.
     GameObject& body = w.createObject("Body", &root.transform());
-    body.setTag("HitBox");
-    body.setLayer(kEnemyLayer);
+    body.setTag(words::kHitBoxTag);
+    body.setLayer(words::kEnemyLayer);
     auto& capsule = body.addComponent<CapsuleCollider>();
     capsule.setRadius(0.4f);
     capsule.setHeight(1.5f);
     capsule.setCenter(Vec3(0.0f, 0.75f, 0.0f));
 
     GameObject& head = w.createObject("Head", &root.transform());
-    head.setTag("Headshot");
-    head.setLayer(kEnemyLayer);
+    head.setTag(words::kHeadshotTag);
+    head.setLayer(words::kEnemyLayer);
     head.transform().setLocalPosition(Vec3(0.0f, 1.65f, 0.0f));
     auto& box = head.addComponent<BoxCollider>();
     box.setSize(Vec3(0.3f));

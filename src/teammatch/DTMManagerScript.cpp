@@ -11,6 +11,8 @@
 #include "player/playercontroller.h"
 #include "player/raycastfire.h"
 #include "progress/MMStatsHolder.h"
+#include "progress/SavedKeys.h"
+#include "words/Tags.h"
 
 namespace teammatch {
 
@@ -34,7 +36,7 @@ void DTMManagerScript::onAwake() { Instance.take(this); }
 
 void DTMManagerScript::onStart() {
     // The tables come from the roster that the menu left in the holder.
-    platform::prefs().setInt("isTDMT", 1);
+    platform::prefs().setInt(progress::keys::isTDMT, 1);
     msh = progress::MMStatsHolder::Instance.get();
     world().time().setTimeScale(1.0f);
     if (progress::MMStatsHolder* holder = msh.get()) {
@@ -79,7 +81,7 @@ void DTMManagerScript::RespawnPlayer() {
 }
 
 void DTMManagerScript::RePosMainPlayer() {
-    if (GameObject* corpse = world().findWithTag("DeadPlayer")) world().destroy(*corpse);
+    if (GameObject* corpse = world().findWithTag(words::kDeadPlayerTag)) world().destroy(*corpse);
     if (GameObject* own = OwnPlayer.get())
         if (auto* pc = own->getComponent<player::playercontroller>()) {
             pc->hitpoints = pc->maxhitpoints = playerHealth;

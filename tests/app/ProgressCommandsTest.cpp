@@ -8,6 +8,7 @@
 #include "platform/services/PreferenceStore.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
+#include "progress/SavedKeys.h"
 #include "testing/RunExecutable.h"
 
 namespace app {
@@ -36,10 +37,10 @@ protected:
         TestWorld t;
         auto& s = t.world.service<PreferenceStore>();
         ASSERT_TRUE(s.openFile(path).persistent);
-        s.setInt("haveCoins", 2500);
-        s.setFloat("sensitivity", 0.5f);
-        s.setString("PlayerName", "Officer\tOne");
-        s.setString("Env_1", "123");
+        s.setInt(progress::keys::haveCoins, 2500);
+        s.setFloat(progress::keys::sensitivity, 0.5f);
+        s.setString(progress::keys::PlayerName, "Officer\tOne");
+        s.setString(progress::keys::soloLadder(0), "123");
     }
     TempFolder folder;
     std::string path = folder.file("progress.db");

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/testing/TestWorld.h"
+#include "progress/SavedKeys.h"
 
 using namespace platform;
 using platform::testing::TestWorld;
@@ -88,7 +89,7 @@ TEST_F(Director, StartLinePlaysAtMostOnceEveryThreeSeconds) {
 }
 
 TEST_F(Director, StoredSoundOffStartsSilent) {
-    prefs().setInt("isSound", 1);
+    prefs().setInt(progress::keys::isSound, 1);
     t.world.loadScene("Menu");
     EXPECT_FALSE(t.world.findObjectOfType<AudioListener>()->enabled());
 }

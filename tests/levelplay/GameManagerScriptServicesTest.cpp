@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
-#include "levelplay/SceneTags.h"
+#include "words/Tags.h"
 #include "platform/effects/CameraPathAnimator.h"
 #include "platform/services/AdService.h"
 #include "platform/effects/FloatingCombatText.h"
+#include "progress/SavedKeys.h"
 
 namespace levelplay::testing {
 namespace {
@@ -19,7 +20,7 @@ public:
     Ref<GameObject> placedEnemies;
     void addPlacedLevelPieces() {
         GameObject& flyThrough = t.object("FlyThrough");
-        flyThrough.setTag(kCameraPathTag);
+        flyThrough.setTag(words::kCameraPathTag);
         cameraPath = &flyThrough.addComponent<platform::CameraPathAnimator>();
         GameObject& container = t.object("PlacedEnemies");
         container.setTag("EnemyContainer");
@@ -215,7 +216,7 @@ TEST_F(LevelServices, InterstitialsGoThroughTheAdGatewayWhenTheServiceIsThere) {
 TEST_F(LevelServices, TouchSensitivityIsStoredAndReachesBothLookBehaviours) {
     play(0, 0);
     gm().ToSetTouchSensitivity(3.5f);
-    EXPECT_EQ(platform::prefs().getFloat("sensitivity"), 3.5f);
+    EXPECT_EQ(platform::prefs().getFloat(progress::keys::sensitivity), 3.5f);
     EXPECT_EQ(L.player->getComponent<player::playerrotate>()->normalSens, 3.5f);
     EXPECT_EQ(t.world.findObjectOfType<player::camerarotate>()->normalSens, 3.5f);
 }

@@ -7,6 +7,7 @@
 #include "LevelFixture.h"
 #include "platform/services/Analytics.h"
 #include "scenes/EnemyTemplates.h"
+#include "progress/SavedKeys.h"
 
 namespace levelplay::testing {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(LevelStart, SoloGoalCheckBringsTheBossOnceInLevelsFiveToNine) {
         bool boss;
     };
     const Case cases[] = {{5, 7, true}, {9, 7, true}, {4, 6, false}, {10, 6, false}};
-    platform::prefs().setInt("BossCutscene", 1);  // the boss comes straight in
+    platform::prefs().setInt(progress::keys::BossCutscene, 1);  // the boss comes straight in
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         play(0, c.level);

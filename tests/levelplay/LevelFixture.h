@@ -13,7 +13,8 @@
 #include "audio/SoundHandlerScript.h"
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/LevelPlacemenetManager.h"
-#include "levelplay/SceneTags.h"
+#include "words/SceneNames.h"
+#include "words/Tags.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/services/PreferenceStore.h"
@@ -54,7 +55,7 @@ using platform::Vec3;
 
 class LevelFixture : public ::testing::Test {
 public:
-    static constexpr const char* kScene = scenes::kMap1Scene;
+    static constexpr const char* kScene = words::kMap1Scene;
 
     platform::testing::TestWorld t;
     platform::AudioClips& clips = t.world.service<platform::AudioClips>();

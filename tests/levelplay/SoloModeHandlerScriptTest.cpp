@@ -8,6 +8,7 @@
 
 #include "LevelFixture.h"
 #include "levelplay/EnemySpawningPointDetector.h"
+#include "progress/SavedKeys.h"
 
 namespace levelplay::testing {
 namespace {
@@ -298,7 +299,7 @@ TEST_F(SoloFlow, TheBossCutscenePlaysOncePerInstallationThenTheBossComesAfterOne
     EXPECT_TRUE(shots->activeSelf()) << "the cutscene plays";
     EXPECT_FALSE(L.playerCanvas->enabled());
     EXPECT_FALSE(L.touchCanvas->enabled());
-    EXPECT_EQ(platform::prefs().getInt("BossCutscene"), 1);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::BossCutscene), 1);
     L.mainCamera->setActive(false);  // as the cutscene's shots do
     t.seconds(14.9);
     EXPECT_TRUE(copies("Enemy5").empty());
@@ -333,7 +334,7 @@ TEST_F(SoloFlow, WithoutTheCutsceneObjectTheBossStillComesAfterOneSecond) {
     EXPECT_TRUE(copies("Enemy5").empty());
     t.seconds(0.2);
     EXPECT_EQ(copies("Enemy5").size(), 1u) << "a level with no cutscene can still be won";
-    EXPECT_EQ(platform::prefs().getInt("BossCutscene"), 1);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::BossCutscene), 1);
 }
 
 // ---- End sequences ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "platform/services/PreferenceStore.h"
 #include "platform/testing/TestWorld.h"
 #include "player/raycastfire.h"
+#include "progress/SavedKeys.h"
 
 namespace levelplay {
 namespace {
@@ -34,7 +35,7 @@ TEST(UIManagerScript, TheFireModeButtonFlipsAutoFireAndManualResetsTheCrosshair)
     EXPECT_EQ(button.sprite.name, "manual");  // applied on creation from the saved setting
 
     screens->OnBtnAutoFireClick();
-    EXPECT_EQ(platform::prefs().getInt("isAutoFire"), 1);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::isAutoFire), 1);
     EXPECT_TRUE(shots.isAutoFire);
     EXPECT_EQ(button.sprite.name, "automatic");
 
@@ -43,7 +44,7 @@ TEST(UIManagerScript, TheFireModeButtonFlipsAutoFireAndManualResetsTheCrosshair)
     EXPECT_TRUE(extra.activeSelf());
 
     screens->OnBtnAutoFireClick();
-    EXPECT_EQ(platform::prefs().getInt("isAutoFire"), 0);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::isAutoFire), 0);
     EXPECT_FALSE(shots.isAutoFire);
     EXPECT_EQ(button.sprite.name, "manual");
     EXPECT_EQ(part.color, Vec4(1, 1, 1, 1));

@@ -6,6 +6,7 @@
 #include "LevelFixture.h"
 #include "ads/AdsManager.h"
 #include "platform/services/AdService.h"
+#include "progress/SavedKeys.h"
 
 namespace levelplay::testing {
 namespace {
@@ -142,10 +143,10 @@ TEST_F(Screens, TheSoundButtonShowsAndSwitchesTheSavedSetting) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.saved) + (c.click ? " click" : " enter"));
-        platform::prefs().setInt("isSound", c.saved);
+        platform::prefs().setInt(progress::keys::isSound, c.saved);
         startLevel();
         if (c.click) ui().OnSoundClick(true);
-        EXPECT_EQ(platform::prefs().getInt("isSound"), c.storedAfter);
+        EXPECT_EQ(platform::prefs().getInt(progress::keys::isSound), c.storedAfter);
         EXPECT_EQ(L.soundButton->sprite, picture(c.picture));
         EXPECT_EQ(director->bgSource->mute, c.muted);
         EXPECT_EQ(L.ambience->mute, c.muted);
@@ -153,7 +154,7 @@ TEST_F(Screens, TheSoundButtonShowsAndSwitchesTheSavedSetting) {
 }
 
 TEST_F(Screens, AutomaticFireFollowsTheSavedModeAndManualFireResetsTheCrosshair) {
-    platform::prefs().setInt("isAutoFire", 1);
+    platform::prefs().setInt(progress::keys::isAutoFire, 1);
     startLevel();
     EXPECT_EQ(L.fireModeButton->sprite, picture("fireAuto"));
     EXPECT_TRUE(L.rFire->isAutoFire);
@@ -163,24 +164,24 @@ TEST_F(Screens, AutomaticFireFollowsTheSavedModeAndManualFireResetsTheCrosshair)
     EXPECT_TRUE(L.extraCross->activeSelf());
 
     ui().OnBtnAutoFireClick();
-    EXPECT_EQ(platform::prefs().getInt("isAutoFire"), 0);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::isAutoFire), 0);
     EXPECT_EQ(L.fireModeButton->sprite, picture("fireManual"));
     EXPECT_FALSE(L.rFire->isAutoFire);
     for (auto& part : L.crossHair) EXPECT_EQ(part->color, platform::Vec4(1, 1, 1, 1));
     EXPECT_FALSE(L.extraCross->activeSelf());
 
     ui().OnBtnAutoFireClick();
-    EXPECT_EQ(platform::prefs().getInt("isAutoFire"), 1);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::isAutoFire), 1);
     EXPECT_TRUE(L.rFire->isAutoFire);
 }
 
 TEST_F(Screens, TheSensitivitySliderStartsAtTheSavedValueAndPassesItsValueOn) {
-    platform::prefs().setFloat("sensitivity", 4.5f);
+    platform::prefs().setFloat(progress::keys::sensitivity, 4.5f);
     startLevel();
     EXPECT_FLOAT_EQ(L.sensitivity->value(), 4.5f);
     L.sensitivity->setValue(7.0f);
     ui().SetTouchSensitivity();
-    EXPECT_FLOAT_EQ(platform::prefs().getFloat("sensitivity"), 7.0f);
+    EXPECT_FLOAT_EQ(platform::prefs().getFloat(progress::keys::sensitivity), 7.0f);
     EXPECT_FLOAT_EQ(gm().playerRotator->normalSens, 7.0f);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "ResultScreenFixture.h"
+#include "progress/SavedKeys.h"
 
 namespace levelplay::testing {
 namespace {
@@ -18,7 +19,7 @@ TEST_F(MissionComplete, PaysKillsAndHeadshotsAtTheRatesOfTheMode) {
     };
     for (Case c : {Case{false, 5, 2, 3200}, {true, 12, 4, 2000}}) {
         SCOPED_TRACE(c.survival ? "survival" : "solo");
-        platform::prefs().setInt("haveCoins", 100);
+        platform::prefs().setInt(progress::keys::haveCoins, 100);
         if (c.survival) startSurvival(1);
         else play(0, 2);
         open(kComplete, c.kills, c.headshots);
@@ -63,15 +64,15 @@ TEST_F(MissionComplete, AddsToTheLifetimeStatisticsAndRaisesTheSoloRank) {
     };
     for (Case c : {Case{0, 5, 3, 5}, {0, 2, 3, 3}, {2, 7, 3, 3}}) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " level " + std::to_string(c.level));
-        platform::prefs().setInt("totalKills", 10);
-        platform::prefs().setInt("totalHeadshots", 4);
-        platform::prefs().setInt("playerRank", c.rankBefore);
+        platform::prefs().setInt(progress::keys::totalKills, 10);
+        platform::prefs().setInt(progress::keys::totalHeadshots, 4);
+        platform::prefs().setInt(progress::keys::playerRank, c.rankBefore);
         play(c.mode, c.level);
         const int winSounds = played("missionComplete");
         open(kComplete, 6, 2);
-        EXPECT_EQ(platform::prefs().getInt("totalKills"), 16);
-        EXPECT_EQ(platform::prefs().getInt("totalHeadshots"), 6);
-        EXPECT_EQ(platform::prefs().getInt("playerRank"), c.rankAfter);
+        EXPECT_EQ(platform::prefs().getInt(progress::keys::totalKills), 16);
+        EXPECT_EQ(platform::prefs().getInt(progress::keys::totalHeadshots), 6);
+        EXPECT_EQ(platform::prefs().getInt(progress::keys::playerRank), c.rankAfter);
         EXPECT_EQ(played("missionComplete") - winSounds, 1);
     }
 }
@@ -140,7 +141,7 @@ TEST_F(MissionComplete, AdvancesTheLadderOfItsModeAndMap) {
 // ---- The end of the screen -------------------------------------------------------------------------
 
 TEST_F(MissionComplete, WithoutKillsOrHeadshotsItPaysNothingAndOffersItsButtonsAfterTheStars) {
-    platform::prefs().setInt("haveCoins", 50);
+    platform::prefs().setInt(progress::keys::haveCoins, 50);
     play(0, 2);
     leaveHealth(0.0f);
     open(kComplete, 0, 0);

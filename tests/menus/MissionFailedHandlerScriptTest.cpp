@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ResultScreenFixture.h"
+#include "progress/SavedKeys.h"
 
 namespace levelplay::testing {
 namespace {
@@ -16,7 +17,7 @@ TEST_F(MissionFailed, PaysKillsAndHeadshotsAtTheFailureRatesAndThenOffersItsButt
     };
     for (Case c : {Case{false, 5, 2, 3200}, {true, 12, 4, 1000}}) {
         SCOPED_TRACE(c.survival ? "survival" : "solo");
-        platform::prefs().setInt("haveCoins", 100);
+        platform::prefs().setInt(progress::keys::haveCoins, 100);
         if (c.survival) startSurvival(1);
         else play(0, 2);
         const int lossSounds = played("missionFailed");
@@ -53,17 +54,17 @@ TEST_F(MissionFailed, EarnsAStarForTheFirstLevelOrFiveHeadshotsAndPlaysACoinSoun
 }
 
 TEST_F(MissionFailed, LeavesStatisticsRankAndLaddersAloneAndSilencesTheAmbience) {
-    platform::prefs().setInt("totalKills", 10);
-    platform::prefs().setInt("playerRank", 1);
-    platform::prefs().setInt("Env_1", 4);
+    platform::prefs().setInt(progress::keys::totalKills, 10);
+    platform::prefs().setInt(progress::keys::playerRank, 1);
+    platform::prefs().setInt(progress::keys::soloLadder(0), 4);
     play(0, 4);
     ASSERT_TRUE(L.ambience->enabled());
     open(kFailed, 6, 2);
     EXPECT_FALSE(L.ambience->enabled());
     t.seconds(3.0);
-    EXPECT_EQ(platform::prefs().getInt("totalKills"), 10);
-    EXPECT_EQ(platform::prefs().getInt("playerRank"), 1);
-    EXPECT_EQ(platform::prefs().getInt("Env_1"), 4);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::totalKills), 10);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::playerRank), 1);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::soloLadder(0)), 4);
     EXPECT_TRUE(analytics().progressions().empty());
 }
 
@@ -80,13 +81,13 @@ TEST_F(MissionFailed, ASurvivalFailureKeepsTheBetterPlaceBeatenBeforeOrNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::prefs().setInt("LMSEnv", c.ladder);
-        platform::prefs().setInt("LMSRank2", c.stored);
+        platform::prefs().setInt(progress::keys::LMSEnv, c.ladder);
+        platform::prefs().setInt(progress::keys::LMSRank(2), c.stored);
         startSurvival(2);
         gm().totalInLevelEnemy = 39;
         open(kFailed, c.kills, 0);
-        EXPECT_EQ(platform::prefs().getInt("LMSRank2"), c.storedAfter);
-        EXPECT_EQ(platform::prefs().getInt("LMSEnv"), c.ladder) << "a failure opens no level";
+        EXPECT_EQ(platform::prefs().getInt(progress::keys::LMSRank(2)), c.storedAfter);
+        EXPECT_EQ(platform::prefs().getInt(progress::keys::LMSEnv), c.ladder) << "a failure opens no level";
     }
 }
 

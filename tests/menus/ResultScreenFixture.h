@@ -7,6 +7,7 @@
 
 #include "../levelplay/LevelFixture.h"
 #include "platform/services/Analytics.h"
+#include "progress/SavedKeys.h"
 
 namespace levelplay::testing {
 
@@ -16,7 +17,7 @@ public:
     static constexpr int kFailed = UIManagerScript::kMissionFailedScreen;
 
     platform::Analytics& analytics() { return t.world.service<platform::Analytics>(); }
-    int coins() { return platform::prefs().getInt("haveCoins"); }
+    int coins() { return platform::prefs().getInt(progress::keys::haveCoins); }
 
     // Ends the mission with these tallies and opens a result screen (the screens manager's delay 0).
     void open(int screen, int kills, int headshots) {

@@ -9,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/effects/MinimapMarker.h"
 #include "platform/physics/Rigidbody.h"
+#include "progress/SavedKeys.h"
 
 namespace opponents::testing {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(SoldierHealth, DamageToExactlyZeroKillsAndLaterHitsOnTheBodyCountNothingM
     ASSERT_FLOAT_EQ(s.health->health, 0.0f);
     EXPECT_TRUE(s.health->killCounted());
     EXPECT_EQ(gm().totalKilledEnemies, killsBefore + 1);
-    EXPECT_EQ(platform::prefs().getInt("PlayerKills"), 1);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::PlayerKills), 1);
     EXPECT_TRUE(L.pickUp->activeSelf()) << "the weapon pick-up is dropped where the soldier fell";
     EXPECT_EQ(played("enemyKill"), voiceBefore + 1);
     EXPECT_TRUE(s.ai->isStopped());
@@ -44,7 +45,7 @@ TEST_F(SoldierHealth, DamageToExactlyZeroKillsAndLaterHitsOnTheBodyCountNothingM
     }
     t.seconds(0.3);
     EXPECT_EQ(gm().totalKilledEnemies, killsBefore + 1);
-    EXPECT_EQ(platform::prefs().getInt("PlayerKills"), 1);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::PlayerKills), 1);
     EXPECT_FALSE(L.pickUp->activeSelf());
     EXPECT_EQ(played("enemyKill"), voiceBefore + 1);
     EXPECT_EQ(coinBursts(), 1);
@@ -345,7 +346,7 @@ TEST_F(TeamCredit, ABotKilledByAMateCreditsThatMateAndTeamA) {
     EXPECT_TRUE(slides[0]->activeSelf());
     EXPECT_EQ(slideText(0, true), "Dot");
     EXPECT_EQ(slideText(0, false), "Ben");
-    EXPECT_EQ(platform::prefs().getInt("PlayerKills"), 0) << "only the player's own kills count there";
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::PlayerKills), 0) << "only the player's own kills count there";
     EXPECT_EQ(gm().totalKilledEnemies, 1);
 }
 
@@ -359,7 +360,7 @@ TEST_F(TeamCredit, ABotKilledByThePlayerAddsToPlayerKills) {
     EXPECT_EQ(match->TeamAKills, 1);
     EXPECT_EQ(slideText(0, true), "Me");
     EXPECT_EQ(slideText(0, false), "Bea");
-    EXPECT_EQ(platform::prefs().getInt("PlayerKills"), 1);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::PlayerKills), 1);
 }
 
 TEST_F(TeamCredit, AMateKilledByABotCreditsThatBotAndTeamB) {
@@ -374,7 +375,7 @@ TEST_F(TeamCredit, AMateKilledByABotCreditsThatBotAndTeamB) {
     EXPECT_EQ(match->teamBT->text, "1");
     EXPECT_EQ(slideText(0, true), "Bea");
     EXPECT_EQ(slideText(0, false), "Cid");
-    EXPECT_EQ(platform::prefs().getInt("PlayerKills"), 0);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::PlayerKills), 0);
 }
 
 TEST_F(TeamCredit, KillSlidesFillTheFirstHiddenSlideAndThenOverwriteTheFirst) {

@@ -23,6 +23,7 @@
 #include "player/playercontroller.h"
 #include "player/raycastfire.h"
 #include "player/weaponselector.h"
+#include "progress/SavedKeys.h"
 #include "scenes/PlayerWeapons.h"
 #include "scenes/WeaponTable.h"
 
@@ -58,7 +59,7 @@ public:
     // Builds the player with `equip` as the saved equipped weapon; `before` runs inside the build,
     // after the weapons exist and before anything woke up.
     void buildPlayer(int equip = kRifle, const std::function<void()>& before = {}) {
-        platform::prefs().setInt("EquipWeapon", equip);
+        platform::prefs().setInt(progress::keys::EquipWeapon, equip);
         t.build([&] {
             playerObject = &t.object("playerController");
             playerObject->setTag("Player");

@@ -13,6 +13,7 @@
 #include "platform/services/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "player/CamersShaker.h"
+#include "progress/SavedKeys.h"
 
 namespace player::testing {
 namespace {
@@ -256,7 +257,7 @@ protected:
     std::vector<Ref<GameObject>> weapons;
     void SetUp() override {
         PlayerFixture::SetUp();
-        t.world.service<platform::PreferenceStore>().setInt("EquipWeapon", 17);
+        t.world.service<platform::PreferenceStore>().setInt(progress::keys::EquipWeapon, 17);
         t.build([&] {
             player = t.world.instantiate(scenes::kPlayerTemplate, Vec3(0.0f), Quat(1, 0, 0, 0));
             auto* c = player->getComponent<weaponselector>();

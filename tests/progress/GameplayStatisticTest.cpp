@@ -6,6 +6,7 @@
 #include "platform/services/PreferenceStore.h"
 #include "platform/testing/TestWorld.h"
 #include "progress/GameplayStatistic.h"
+#include "progress/SavedKeys.h"
 
 using namespace platform;
 using platform::testing::TestWorld;
@@ -37,26 +38,29 @@ struct FirstRun : ::testing::Test {
 
 TEST_F(FirstRun, WritesEveryFirstValueAndTheMarkerLast) {
     addStatistic();
-    struct Key { const char* key; int value; };
-    for (Key k : {Key{"totalKills", 0}, {"EquipWeapon", 17}, {"GrenadeCounter", 3}, {"Pistol_1", 1}, {"Carbin", 1},
-                  {"QK", 0}, {"RPG", 0}, {"LMSRank10", 0}, {"Env_4A", 0}, {"MMTutorial", 0}, {"v1.0", 1}})
+    namespace keys = progress::keys;
+    struct Key { std::string key; int value; };
+    for (const Key& k : {Key{keys::totalKills, 0}, {keys::EquipWeapon, 17}, {keys::GrenadeCounter, 3},
+                         {keys::Pistol_1, 1}, {keys::Carbin, 1}, {keys::QK, 0}, {keys::RPG, 0},
+                         {keys::LMSRank(10), 0}, {keys::robotInvasionLadder(3), 0}, {keys::MMTutorial, 0},
+                         {keys::v1_0, 1}})
         EXPECT_EQ(store.getInt(k.key), k.value) << k.key;
-    EXPECT_FLOAT_EQ(store.getFloat("sensitivity"), 3.0f);
-    EXPECT_TRUE(store.hasKey("Env_1A"));
-    EXPECT_FALSE(store.hasKey("BombEnv_1")) << "bomb-defusal ladders have no first-run value";
-    EXPECT_FALSE(store.hasKey("HandTutorial"));
+    EXPECT_FLOAT_EQ(store.getFloat(progress::keys::sensitivity), 3.0f);
+    EXPECT_TRUE(store.hasKey(progress::keys::robotInvasionLadder(0)));
+    EXPECT_FALSE(store.hasKey(progress::keys::bombDefusalLadder(0))) << "bomb-defusal ladders have no first-run value";
+    EXPECT_FALSE(store.hasKey(progress::keys::HandTutorial));
     EXPECT_TRUE(panel->activeSelf()) << "the daily reward greets a new player";
     ASSERT_EQ(order.size(), 57u);  // 56 first values, then the marker
-    EXPECT_EQ(order.front(), "totalKills");
-    EXPECT_EQ(order.back(), "v1.0");
-    EXPECT_EQ(order[order.size() - 2], "MMTutorial");
+    EXPECT_EQ(order.front(), progress::keys::totalKills);
+    EXPECT_EQ(order.back(), progress::keys::v1_0);
+    EXPECT_EQ(order[order.size() - 2], progress::keys::MMTutorial);
 }
 
 TEST_F(FirstRun, PlayerNameIsPoliceAndThreeToFiveDigitsInRange) {
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         TestWorld w(seed);
         w.object("s").addComponent<GameplayStatistic>();
-        std::string name = w.world.service<PreferenceStore>().getString("PlayerName");
+        std::string name = w.world.service<PreferenceStore>().getString(progress::keys::PlayerName);
         ASSERT_TRUE(std::regex_match(name, std::regex("Police[0-9]{3,5}"))) << name;
         int number = std::stoi(name.substr(6));
         EXPECT_GE(number, 456);
@@ -65,27 +69,27 @@ TEST_F(FirstRun, PlayerNameIsPoliceAndThreeToFiveDigitsInRange) {
 }
 
 TEST_F(FirstRun, AnInitialisedStoreIsNeverOverwrittenEvenWithKeysMissing) {
-    store.setInt("v1.0", 1);
-    store.setInt("haveCoins", 1234);
+    store.setInt(progress::keys::v1_0, 1);
+    store.setInt(progress::keys::haveCoins, 1234);
     addStatistic();
-    EXPECT_EQ(store.getInt("haveCoins"), 1234);
-    EXPECT_EQ(store.getInt("EquipWeapon"), 0) << "a missing key reads 0, no default is filled in";
+    EXPECT_EQ(store.getInt(progress::keys::haveCoins), 1234);
+    EXPECT_EQ(store.getInt(progress::keys::EquipWeapon), 0) << "a missing key reads 0, no default is filled in";
     EXPECT_FALSE(panel->activeSelf());
 }
 
 TEST_F(FirstRun, IsClearedStartsOverAtEveryEnabling) {
-    store.setInt("v1.0", 1);
-    store.setInt("haveCoins", 999);
-    store.setInt("QK", 1);
+    store.setInt(progress::keys::v1_0, 1);
+    store.setInt(progress::keys::haveCoins, 999);
+    store.setInt(progress::keys::QK, 1);
     GameplayStatistic& g = addStatistic(true);
-    EXPECT_EQ(store.getInt("haveCoins"), 0);
-    EXPECT_EQ(store.getInt("QK"), 0);
+    EXPECT_EQ(store.getInt(progress::keys::haveCoins), 0);
+    EXPECT_EQ(store.getInt(progress::keys::QK), 0);
     EXPECT_TRUE(panel->activeSelf());
-    store.setInt("haveCoins", 50);
+    store.setInt(progress::keys::haveCoins, 50);
     panel->setActive(false);
     g.setEnabled(false);
     g.setEnabled(true);
-    EXPECT_EQ(store.getInt("haveCoins"), 0);
+    EXPECT_EQ(store.getInt(progress::keys::haveCoins), 0);
     EXPECT_TRUE(panel->activeSelf());
 }
 

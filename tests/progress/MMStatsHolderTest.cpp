@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "platform/testing/TestWorld.h"
 #include "progress/MMStatsHolder.h"
+#include "progress/SavedKeys.h"
 
 using namespace platform;
 using platform::testing::TestWorld;
@@ -59,12 +60,12 @@ TEST_F(Holder, CountUpPaysAtOnceThenStepsTheLabelInRealTime) {
     struct Case { int amount; int step; int steps; int labelEnd; };
     for (Case c : {Case{1000, 100, 10, 1000}, {155, 15, 11, 165}, {7, 1, 7, 7}, {0, 0, 0, 0}}) {
         SCOPED_TRACE(c.amount);
-        prefs().setInt("haveCoins", 20);
+        prefs().setInt(progress::keys::haveCoins, 20);
         label().text = "0";
         int soundsBefore = coinSounds();
         t.time().setTimeScale(Time::kPauseScale);  // the count runs during pause
         holder().startRoutine(holder().AddTotalCoins(c.amount, Ref<Text>(label())));
-        EXPECT_EQ(prefs().getInt("haveCoins"), 20 + c.amount) << "the balance is final before any animation";
+        EXPECT_EQ(prefs().getInt(progress::keys::haveCoins), 20 + c.amount) << "the balance is final before any animation";
         if (c.steps > 0) {
             t.seconds(0.05);
             EXPECT_EQ(label().text, std::to_string(c.step));
@@ -72,18 +73,18 @@ TEST_F(Holder, CountUpPaysAtOnceThenStepsTheLabelInRealTime) {
         t.seconds(0.05 * c.steps + 0.2);
         EXPECT_EQ(label().text, std::to_string(c.labelEnd));
         EXPECT_EQ(coinSounds() - soundsBefore, c.steps);
-        EXPECT_EQ(prefs().getInt("haveCoins"), 20 + c.amount);
+        EXPECT_EQ(prefs().getInt(progress::keys::haveCoins), 20 + c.amount);
         t.time().setTimeScale(1.0f);
     }
 }
 
 TEST_F(Holder, LeavingTheSceneMidCountKeepsTheBalanceAndTheSounds) {
-    prefs().setInt("haveCoins", 0);
+    prefs().setInt(progress::keys::haveCoins, 0);
     holder().startRoutine(holder().AddTotalCoins(1000, Ref<Text>(label())));
     t.seconds(0.1);
     t.world.loadScene("Level");
     t.seconds(1.0);
-    EXPECT_EQ(prefs().getInt("haveCoins"), 1000);
+    EXPECT_EQ(prefs().getInt(progress::keys::haveCoins), 1000);
     EXPECT_EQ(coinSounds(), 10);
 }
 
@@ -93,16 +94,16 @@ TEST_F(Holder, ALabelThatIsNotAWholeNumberIsLeftAlone) {
     t.seconds(1.0);
     EXPECT_EQ(label().text, "1,000");
     EXPECT_EQ(coinSounds(), 10);
-    EXPECT_EQ(prefs().getInt("haveCoins"), 100);
+    EXPECT_EQ(prefs().getInt(progress::keys::haveCoins), 100);
 }
 
 TEST_F(Holder, CountDownChangesOnlyTheLabel) {
-    prefs().setInt("haveCoins", 500);
+    prefs().setInt(progress::keys::haveCoins, 500);
     label().text = "500";
     holder().ReductAmountM(200, Ref<Text>(label()));
     t.seconds(1.0);
     EXPECT_EQ(label().text, "300");
-    EXPECT_EQ(prefs().getInt("haveCoins"), 500);
+    EXPECT_EQ(prefs().getInt(progress::keys::haveCoins), 500);
 }
 
 }  // namespace

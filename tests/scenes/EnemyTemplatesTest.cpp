@@ -10,6 +10,7 @@
 #include "platform/core/ShapeRenderer.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/SceneCatalog.h"
+#include "words/Layers.h"
 
 namespace scenes {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(EnemyTemplates, EveryEnemyIsShapesWithHitBoxesOnTheEnemyLayerAndAHeadshot
         ASSERT_GE(boxes.size(), 2u);
         int heads = 0;
         for (auto* b : boxes) {
-            EXPECT_EQ(b->gameObject().layer(), kEnemyLayer);
+            EXPECT_EQ(b->gameObject().layer(), words::kEnemyLayer);
             EXPECT_TRUE(b->gameObject().compareTag("HitBox") || b->gameObject().compareTag("Headshot"));
             heads += b->gameObject().compareTag("Headshot");
             EXPECT_NE(b->gameObject().getComponent<ShapeRenderer>(), nullptr);

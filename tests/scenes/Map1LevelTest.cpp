@@ -21,12 +21,15 @@
 #include "platform/testing/TestWorld.h"
 #include "player/playerrotate.h"
 #include "progress/MMStatsHolder.h"
+#include "progress/SavedKeys.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/Map1Level.h"
 #include "scenes/SceneCatalog.h"
 #include "testing/RunExecutable.h"
 #include "scenes/StandInEnemies.h"
+#include "words/Layers.h"
+#include "words/SceneNames.h"
 
 namespace {
 
@@ -43,7 +46,7 @@ public:
     void start(int mode, int map, int level) {
         std::string error;
         const std::string scene = scenes::prepareDirectStart(t.world, mode, map, level, error);
-        ASSERT_EQ(scene, scenes::kMap1Scene) << error;
+        ASSERT_EQ(scene, words::kMap1Scene) << error;
         t.world.loadScene(scene);
         t.frame();
         parts = scenes::findGamePlayParts(t.world);
@@ -55,7 +58,7 @@ public:
     // Nothing but enemies within 8 m along the view.
     static bool clearAhead(const platform::Transform& view) {
         platform::RaycastHit hit;
-        const int walls = platform::Physics::kDefaultRaycastLayers & ~platform::Physics::layerBit(scenes::kEnemyLayer);
+        const int walls = platform::Physics::kDefaultRaycastLayers & ~platform::Physics::layerBit(words::kEnemyLayer);
         return !platform::physics().raycast(view.position(), view.forward(), 8.0f, walls, hit);
     }
 
@@ -118,7 +121,7 @@ TEST_F(Map1LevelTest, TheLevelBuildsWithItsHudPlayerOnAStartPointAndTheNavigatio
 
 TEST_F(Map1LevelTest, ShootingTheQuotaDownWinsTheLevelAndTheResultScreenPaysCoins) {
     start(0, 0, 0);
-    const int coinsBefore = platform::prefs().getInt("haveCoins");
+    const int coinsBefore = platform::prefs().getInt(progress::keys::haveCoins);
     const int quota = parts.flow->enemiesInSelectedLevel;
 
     // Each enemy that spawns is brought in front of the player's view and shot down with "Fire1".
@@ -161,8 +164,8 @@ TEST_F(Map1LevelTest, ShootingTheQuotaDownWinsTheLevelAndTheResultScreenPaysCoin
     // The victory banner, then the mission-complete screen, which pays into the saved coins.
     GameObject* complete = parts.screens.at(levelplay::UIManagerScript::kMissionCompleteScreen).get();
     ASSERT_TRUE(t.until([&] { return complete->activeSelf(); }, 1200));
-    EXPECT_TRUE(t.until([&] { return platform::prefs().getInt("haveCoins") > coinsBefore; }, 1200));
-    EXPECT_GE(platform::prefs().getInt("haveCoins"), coinsBefore + quota * 400);
+    EXPECT_TRUE(t.until([&] { return platform::prefs().getInt(progress::keys::haveCoins) > coinsBefore; }, 1200));
+    EXPECT_GE(platform::prefs().getInt(progress::keys::haveCoins), coinsBefore + quota * 400);
 }
 
 TEST_F(Map1LevelTest, DirectStartsOutsideTheBuiltMapsSayWhatExists) {

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "progress/SavedKeys.h"
 
 namespace scenes {
 namespace {
@@ -15,16 +16,13 @@ TEST(WeaponTable, HoldsEveryInGameNumberInOrderWithTheFixedOnesInPlace) {
     for (int n = 0; n < kWeaponCount; ++n) EXPECT_EQ(table[static_cast<size_t>(n)].number, n);
     EXPECT_EQ(weaponByNumber(kRemoteDetonator)->kind, WeaponKind::remoter);
     EXPECT_EQ(weaponByNumber(kSyringe)->kind, WeaponKind::syringe);
-    EXPECT_EQ(weaponByNumber(kDefaultWeapon)->key, "Carbin");  // owned from the first run
+    EXPECT_EQ(weaponByNumber(kDefaultWeapon)->key, progress::keys::Carbin);  // owned from the first run
     EXPECT_EQ(weaponByNumber(-1), nullptr);
     EXPECT_EQ(weaponByNumber(kWeaponCount), nullptr);
 }
 
 TEST(WeaponTable, SellsEachOfTheTwentyTwoWeaponKeysOnce) {
-    const std::set<std::string> keys = {"Pistol_1", "Pistol_2", "Revolver", "DoublePistol", "Carbin", "QK",
-                                        "CQ16",     "ScarRifle", "smg",     "smg3",         "pdr",    "slugger",
-                                        "M16",      "HMG",       "BFG",     "shotgun2",     "blaster", "thumper",
-                                        "shotgun",  "AMRifle",   "Sniper",  "RPG"};
+    const std::set<std::string> keys(progress::keys::weapons.begin(), progress::keys::weapons.end());
     std::set<std::string> sold;
     for (const WeaponEntry& e : weaponTable()) {
         EXPECT_EQ(e.sold(), !e.key.empty()) << e.name;
@@ -59,8 +57,8 @@ TEST(WeaponTable, StoreCategoriesRunFromSlotZeroWithStatsWithinTheirBarsAndRealP
     EXPECT_GE(storeCategory(WeaponCategory::Sniper).size(), 2u);
     EXPECT_EQ(storeCategory(WeaponCategory::Rifle)[3]->key, "ScarRifle");
     EXPECT_EQ(storeCategory(WeaponCategory::Rifle)[5]->key, "HMG");
-    EXPECT_EQ(storeCategory(WeaponCategory::Pistol)[0]->key, "Pistol_1");
-    EXPECT_EQ(storeCategory(WeaponCategory::Rifle)[0]->key, "Carbin");
+    EXPECT_EQ(storeCategory(WeaponCategory::Pistol)[0]->key, progress::keys::Pistol_1);
+    EXPECT_EQ(storeCategory(WeaponCategory::Rifle)[0]->key, progress::keys::Carbin);
 }
 
 TEST(WeaponTable, EveryFirearmStartsWithAMagazineAndAFireClip) {

@@ -9,6 +9,7 @@
 #include "platform/testing/TestWorld.h"
 #include "player/raycastfire.h"
 #include "progress/MMStatsHolder.h"
+#include "progress/SavedKeys.h"
 #include "teammatch/DTMManagerScript.h"
 
 namespace teammatch {
@@ -58,7 +59,7 @@ TEST_F(TeamMatch, TheTablesComeFromTheRosterAndThePlayerIsEntryOneOfTeamA) {
     EXPECT_EQ(match->teamAplayersData[1].playerName, "Me");
     EXPECT_EQ(match->teamBplayersData[3].playerFlagSprite, "g3");
     EXPECT_EQ(shots->playerID, 1);
-    EXPECT_EQ(platform::prefs().getInt("isTDMT"), 1);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::isTDMT), 1);
     EXPECT_FLOAT_EQ(t.time().timeScale(), 1.0f);
     EXPECT_EQ(DTMManagerScript::Instance.get(), match);
 }

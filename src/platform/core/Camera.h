@@ -1,10 +1,12 @@
 // A camera: what the front end draws through. The main camera is the first active one tagged
-// "MainCamera".
+// kMainCameraTag.
 #pragma once
 
 #include "platform/core/Component.h"
 
 namespace platform {
+
+inline constexpr const char* kMainCameraTag = "MainCamera";
 
 class Camera : public Component {
 public:

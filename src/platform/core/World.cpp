@@ -458,7 +458,7 @@ std::vector<GameObject*> World::findGameObjectsWithTag(std::string_view tag) con
 Camera* World::mainCamera() const {
     Camera* found = nullptr;
     visitHierarchy(false, [&](GameObject& o) {
-        if (o.tag() == "MainCamera")
+        if (o.tag() == kMainCameraTag)
             if (auto* c = o.getComponent<Camera>(); c && c->enabled()) found = c;
         return found == nullptr;
     });

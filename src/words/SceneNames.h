@@ -1,0 +1,20 @@
+// The names the game's scenes are registered and loaded under.
+#pragma once
+
+namespace words {
+
+// The menus.
+inline constexpr const char* kTitleMenuScene = "MM";
+inline constexpr const char* kPlaySelectionScene = "MM2";
+inline constexpr const char* kWeaponStoreScene = "WeaponSelection";
+
+// The levels.
+inline constexpr const char* kMap1Scene = "Map1Environment";
+inline constexpr const char* kTutorialScene = "WarhouseEnvironment";
+inline constexpr const char* kSurvivalScene = "WarhouseEnvironmentSurvival";
+
+// The engine demonstration the executable starts in, and the scene it switches to.
+inline constexpr const char* kDemoScene = "EngineDemo";
+inline constexpr const char* kDemoSecondScene = "EngineDemoSecond";
+
+}  // namespace words
