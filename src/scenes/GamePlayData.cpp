@@ -33,6 +33,7 @@
 #include "scenes/EnemyTemplates.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
+#include "scenes/BombTemplate.h"
 #include "scenes/StandInEnemies.h"
 #include "words/SceneNames.h"
 #include "words/Tags.h"
