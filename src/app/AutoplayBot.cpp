@@ -7,12 +7,14 @@
 #include <limits>
 
 #include "app/HeadlessRunner.h"
+#include "levelplay/BombDiffusalController.h"
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/UIManagerScript.h"
 #include "opponents/HealthScript.h"
 #include "platform/core/MathUtil.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/WidgetInput.h"
@@ -71,6 +73,19 @@ void turnToward(player::playerrotate& pr, player::camerarotate& cr, Vec3 target,
 }
 
 GameObject* rootOf(GameObject* o) { return o ? &o->transform().root()->gameObject() : nullptr; }
+
+// The volume of the nearest bomb still to defuse, if any.
+platform::SphereCollider* nearestBomb(platform::World& world, Vec3 feet) {
+    platform::SphereCollider* best = nullptr;
+    float bestDist = std::numeric_limits<float>::max();
+    for (auto* bomb : world.findObjectsOfType<levelplay::BombDiffusalController>()) {
+        auto* volume = bomb->getComponent<platform::SphereCollider>();
+        if (!volume || !volume->enabled()) continue;
+        const float dist = glm::distance(bomb->transform().position(), feet);
+        if (dist < bestDist) bestDist = dist, best = volume;
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -135,6 +150,11 @@ void AutoplayBot::update() {
     if (reload != reloadHeld_) in.setButton(InputGroup::CrossPlatform, "Reload", reload);
     reloadHeld_ = reload;
 
+    // A bomb being defused is not left: the bot stands still in it and fights from there.
+    const Vec3 feet = parts.player->transform().position();
+    platform::SphereCollider* bomb = nearestBomb(world_, feet);
+    const bool defusing = bomb && glm::distance(bomb->transform().position(), feet) < bomb->radius() * 0.6f;
+
     const double now = world_.time().timeExact();
     if (visible) {
         turnToward(*pr, *cr, visible->transform().position() + Vec3(0.0f, kChest, 0.0f), false);
@@ -145,7 +165,7 @@ void AutoplayBot::update() {
         in.setButton(InputGroup::Touch, "Fire1", onTarget && !reload);
         // Aimed shots spread less; a far enemy is closed in on while firing.
         in.setButton(InputGroup::CrossPlatform, "Aim", true);
-        in.setAxis(InputGroup::Touch, "Vertical", visibleDist > kCloseEnough ? 1.0f : 0.0f);
+        in.setAxis(InputGroup::Touch, "Vertical", visibleDist > kCloseEnough && !defusing ? 1.0f : 0.0f);
         in.setAxis(InputGroup::Touch, "Horizontal", 0.0f);
         stuckSince_ = now;
         lastPosition_ = parts.player->transform().position();
@@ -153,16 +173,16 @@ void AutoplayBot::update() {
     }
     in.setButton(InputGroup::Touch, "Fire1", false);
     in.setButton(InputGroup::CrossPlatform, "Aim", false);
-    if (!nearest) {
+    if (defusing || (!nearest && !bomb)) {
         in.setAxis(InputGroup::Touch, "Vertical", 0.0f);
         in.setAxis(InputGroup::Touch, "Horizontal", 0.0f);
         stuckSince_ = now;
         return;
     }
 
-    // Walk the navigation path toward the nearest enemy, stepping aside when held up by cover.
-    const Vec3 feet = parts.player->transform().position();
-    Vec3 goal = nearest->transform().position();
+    // Walk the navigation path toward the nearest bomb, else the nearest enemy, stepping aside when
+    // held up by cover.
+    Vec3 goal = bomb ? bomb->transform().position() : nearest->transform().position();
     platform::NavPath path;
     if (world_.service<platform::Navigation>().calculatePath(feet, goal, path))
         for (const Vec3& c : path.corners)

@@ -11,6 +11,7 @@
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/PauseHandler.h"
 #include "levelplay/SoloModeHandlerScript.h"
+#include "levelplay/SurvivalModeContinuePanel.h"
 #include "levelplay/Timer.h"
 #include "levelplay/UIManagerScript.h"
 #include "menus/MissionCompleteHandlerScript.h"
@@ -33,6 +34,7 @@
 #include "scenes/EnemyTemplates.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
+#include "scenes/BombTemplate.h"
 #include "scenes/StandInEnemies.h"
 #include "words/SceneNames.h"
 #include "words/Tags.h"
@@ -389,6 +391,14 @@ GamePlayParts buildGamePlayData(World& w) {
     ui.popupDialog = &popup;
     ui.popupText = &label<RichText>(w, popup, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, "", 22, {480.0f, 60.0f});
     ui.popupStayTime = 2.0f;
+    // The survival continue panel, opened after a timed interstitial.
+    GameObject& continuePanel = fullScreen(w, uiObject, "SurvivalContinuePanel", false);
+    panel(continuePanel, kPanel);
+    auto& resume = uiObject.addComponent<levelplay::SurvivalModeContinuePanel>();
+    resume.Panel = &continuePanel;
+    Ref<levelplay::SurvivalModeContinuePanel> resumeRef(&resume);
+    button(w, continuePanel, "BtnContinue", {0.5f, 0.5f}, {0.0f, 0.0f}, "Continue")
+        .onClick.addListener(resume, [resumeRef] { if (auto* r = resumeRef.get()) r->ClickContinue(); });
     ui.btnFire = &fire;
     Sprites& sprites = w.service<Sprites>();
     ui.onOffSprites = {sprites.add("soundMuted"), sprites.add("soundOn")};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/physics/SphereCollider.h"
+#include "scenes/BombTemplate.h"
 #include "scenes/LevelGeometry.h"
 #include "words/Layers.h"
 
@@ -80,18 +81,15 @@ MapLayout buildMap1Layout(World& w) {
         marker.setTrigger(true);
     }
 
-    // Bomb places: sphere triggers that the bomb-defusal flow switches on where it plants a bomb.
+    // Bomb places: sphere triggers that the bomb-defusal flow switches on where it plants a bomb, each
+    // with its defusal.
     GameObject& bombs = w.createObject("BombPlaces", &root.transform());
     m.bombPlaces = &bombs;
     const Vec3 bombAt[] = {{-22, 0.5f, 9},  {22, 0.5f, 14}, {-24, 0.5f, -9}, {24, 0.5f, -14},
                            {0, 3.5f, -32},  {-8, 0.5f, 32}, {32, 0.5f, 30},  {-34, 0.5f, -34}};
     int bombIndex = 0;
     for (Vec3 p : bombAt) {
-        GameObject& place = addPoint(w, bombs, "BombPlace" + std::to_string(bombIndex++), p);
-        auto& trigger = place.addComponent<SphereCollider>();
-        trigger.setRadius(2.0f);
-        trigger.setTrigger(true);
-        trigger.setEnabled(false);
+        makeBombPlace(w, addPoint(w, bombs, "BombPlace" + std::to_string(bombIndex++), p));
     }
     return m;
 }

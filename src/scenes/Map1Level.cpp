@@ -13,8 +13,6 @@ namespace scenes {
 
 using namespace platform;
 
-namespace {
-
 void buildMap1Level(World& w) {
     // Baked again once the scene has loaded, from the colliders built here.
     w.service<Navigation>().setGeometryCollector(collectStaticColliders);
@@ -34,8 +32,6 @@ void buildMap1Level(World& w) {
         flow->BombSpawnHolder = map.bombPlaces;
     }
 }
-
-}  // namespace
 
 void registerMap1Level(World& world) {
     if (!world.hasTemplate(kLadderTemplate)) registerPlayerTemplates(world);

@@ -8,5 +8,7 @@
 namespace scenes {
 
 void registerMap1Level(platform::World& world);
+// Builds the first map's level scene into `world` (the scene's builder).
+void buildMap1Level(platform::World& world);
 
 }  // namespace scenes

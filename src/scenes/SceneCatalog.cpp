@@ -1,6 +1,7 @@
 // The catalogue of scenes and templates.
 #include "scenes/SceneCatalog.h"
 
+#include "scenes/BombTemplate.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/Map1Level.h"
@@ -18,6 +19,7 @@ void registerAll(platform::World& world) {
     registerWeaponTemplates(world);
     registerEnemyTemplates(world);
     registerStandInEnemies(world);
+    registerBombTemplate(world);
     registerGamePlayData(world);
     registerMap1Level(world);
 }

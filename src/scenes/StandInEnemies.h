@@ -15,8 +15,6 @@ namespace scenes {
 // indexes 4 and 5.
 inline constexpr std::array<const char*, 6> kStandInEnemyTemplates = {"Enemy0", "Enemy1", "Enemy2",
                                                                        "Enemy3", "Enemy4", "Enemy5"};
-// The bomb a bomb-defusal level places at its bomb places.
-inline constexpr const char* kBombTemplate = "Bomb";
 
 // The hit points and the kill report of a stand-in enemy.
 class StandInEnemyHealth : public platform::Behaviour {

@@ -24,11 +24,11 @@
 
 namespace {
 
-app::LevelOutcome playFirstLevel(uint64_t seed) {
+app::LevelOutcome playFirstLevel(uint64_t seed, int mode = 0) {
     platform::testing::TestWorld t(seed);
     scenes::registerAll(t.world);
     std::string error;
-    const std::string scene = scenes::prepareDirectStart(t.world, 0, 0, 0, error);
+    const std::string scene = scenes::prepareDirectStart(t.world, mode, 0, 0, error);
     EXPECT_FALSE(scene.empty()) << error;
     t.world.loadScene(scene);
     auto played = app::autoplay(t.world, 1, 60.0);
@@ -54,6 +54,15 @@ TEST(AutoplayBotTest, WinsTheFirstSoloLevelOverMostSeeds) {
     }
     std::printf("the bot won %d of %zu seeds\n", wins, std::size(seeds));
     EXPECT_GE(wins, 4);
+}
+
+// A bomb-defusal level is only won once the bot has stood in every bomb for its whole defusal.
+TEST(AutoplayBotTest, WinsTheFirstBombDefusalLevelByStandingInTheBomb) {
+    for (uint64_t seed : {1, 2, 3, 4, 5}) {
+        const app::LevelOutcome o = playFirstLevel(seed, 3);
+        EXPECT_EQ(o.result, "won") << "seed " << seed << ": " << app::formatOutcome(o);
+        EXPECT_GT(o.gameSeconds, 20.0) << "a bomb takes 20 s to defuse";
+    }
 }
 
 TEST(AutoplayBotTest, TheExecutablePlaysLevelsInARowThroughNext) {
@@ -114,7 +123,7 @@ TEST(AutoplaySoakTest, LevelsAcrossModesKeepMemoryObjectsTransformsAndProgressSo
             }
     // Solo and robot invasion are won by the bot; bomb defusal, survival and the team match lack
     // what the bot needs to win them yet, and must only end.
-    auto winnable = [](int mode) { return mode == 0 || mode == 2; };
+    auto winnable = [](int mode) { return mode == 0 || mode == 2 || mode == 3; };
 
     std::map<int, int> firstCount;  // objects at the start of each mode's first level
     std::vector<long> resident;     // pages of memory in use after each level

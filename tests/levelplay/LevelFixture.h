@@ -93,11 +93,6 @@ public:
 
     void SetUp() override {
         scenes::registerAll(t.world);
-        // The game has no bomb template yet: a plain one lets bomb-defusal levels be planted.
-        if (!t.world.hasTemplate(scenes::kBombTemplate))
-            t.world.registerTemplate(scenes::kBombTemplate, [](platform::World& w) -> GameObject& {
-                return w.createObject(scenes::kBombTemplate);
-            });
         // The run's lasting objects come first, so the first-run set-up is done before a test
         // writes its own saved values.
         scenes::makeRunObjects(t.world);
