@@ -87,9 +87,7 @@ void AutoplayBot::update() {
         if (reloadHeld_) in.setButton(InputGroup::CrossPlatform, "Reload", false);
         reloadHeld_ = false;
     };
-    if (!parts.player || !parts.camera) return letGo();
-
-    // The result screens: Next after a win, Restart after a failure.
+    // The result screens: Next after a win, Restart after a failure (the fallen player is gone by then).
     GameObject* next = screenButton(parts, levelplay::UIManagerScript::kMissionCompleteScreen, "BtnNext");
     GameObject* restart = screenButton(parts, levelplay::UIManagerScript::kMissionFailedScreen, "BtnRestart");
     if (!next && !restart) tapped_ = false;
@@ -102,6 +100,7 @@ void AutoplayBot::update() {
         }
         return;
     }
+    if (!parts.player || !parts.camera) return letGo();
 
     auto* pr = parts.player->getComponentInChildren<player::playerrotate>();
     auto* cr = parts.player->getComponentInChildren<player::camerarotate>();
