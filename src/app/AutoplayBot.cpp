@@ -102,9 +102,7 @@ void AutoplayBot::update() {
         if (reloadHeld_) in.setButton(InputGroup::CrossPlatform, "Reload", false);
         reloadHeld_ = false;
     };
-    if (!parts.player || !parts.camera) return letGo();
-
-    // The result screens: Next after a win, Restart after a failure.
+    // The result screens: Next after a win, Restart after a failure (the fallen player is gone by then).
     GameObject* next = screenButton(parts, levelplay::UIManagerScript::kMissionCompleteScreen, "BtnNext");
     GameObject* restart = screenButton(parts, levelplay::UIManagerScript::kMissionFailedScreen, "BtnRestart");
     if (!next && !restart) tapped_ = false;
@@ -117,6 +115,7 @@ void AutoplayBot::update() {
         }
         return;
     }
+    if (!parts.player || !parts.camera) return letGo();
 
     auto* pr = parts.player->getComponentInChildren<player::playerrotate>();
     auto* cr = parts.player->getComponentInChildren<player::camerarotate>();
@@ -211,8 +210,30 @@ std::string formatOutcome(const LevelOutcome& o) {
     return buf;
 }
 
+namespace {
+
+// The mode's first level on the next map that has levels after `map`, if any.
+bool startOnNextMap(platform::World& world, int mode, int map) {
+    for (int next : scenes::mapsWithLevels(world)) {
+        if (next <= map) continue;
+        std::string error;
+        const std::string scene =
+            scenes::prepareDirectStart(world, mode, next, scenes::levelNumbers(mode).first, error);
+        if (scene.empty()) continue;
+        world.loadScene(scene);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<LevelOutcome> autoplay(platform::World& world, int levels, double fps,
-                                   const std::function<void(const LevelOutcome&)>& onLevel, double timeoutSeconds) {
+                                   const std::function<void(const LevelOutcome&)>& onLevel, double timeoutSeconds,
+                                   std::string* stopped) {
+    auto stop = [&](const std::string& why) {
+        if (stopped) *stopped = why;
+    };
     std::vector<LevelOutcome> out;
     AutoplayBot bot(world);
     const double frameTime = 1.0 / fps;
@@ -262,9 +283,20 @@ std::vector<LevelOutcome> autoplay(platform::World& world, int levels, double fp
         if (o.result == "timeout") {
             std::string error;
             const std::string scene = scenes::prepareDirectStart(world, o.mode, o.map, o.level, error);
-            if (scene.empty()) break;
+            if (scene.empty()) {
+                stop("level " + std::to_string(o.level) + " could not be started again: " + error);
+                break;
+            }
             world.loadScene(scene);
             continue;
+        }
+        // The last level of the ladder has no Next: the next map's first level follows.
+        if (o.result == "won" && !tappable(screenButton(parts, levelplay::UIManagerScript::kMissionCompleteScreen,
+                                                         "BtnNext"))) {
+            if (startOnNextMap(world, o.mode, o.map)) continue;
+            stop("level " + std::to_string(o.level) + " is the last of mode " + std::to_string(o.mode) +
+                 " on map " + std::to_string(o.map) + ", and no later map has levels");
+            break;
         }
         bot.pressResultButtons = true;
         bool started = false;
@@ -274,7 +306,10 @@ std::vector<LevelOutcome> autoplay(platform::World& world, int levels, double fp
             readLevelState(world, now);
             started = now.levelActive && (now.levelState == "countdown" || now.levelState == "playing") && now.kills == 0;
         }
-        if (!started) break;
+        if (!started) {
+            stop("the level after level " + std::to_string(o.level) + " did not start");
+            break;
+        }
     }
     bot.pressResultButtons = true;
     return out;

@@ -43,10 +43,12 @@ struct LevelOutcome {
 std::string formatOutcome(const LevelOutcome& o);
 
 // Plays `levels` levels in a row with the bot, starting with the level loaded in `world`: a won level
-// goes on through its Next button, a failed one through Restart, a level that runs past
-// `timeoutSeconds` of game time is started again directly. Calls `onLevel` after each level.
+// goes on through its Next button (the last level of a ladder, which has none, by the next map's
+// first level), a failed one through Restart, a level that runs past `timeoutSeconds` of game time
+// is started again directly. Calls `onLevel` after each level. A run that ends before `levels` says
+// why in `stopped`.
 std::vector<LevelOutcome> autoplay(platform::World& world, int levels, double fps,
                                    const std::function<void(const LevelOutcome&)>& onLevel = {},
-                                   double timeoutSeconds = 600.0);
+                                   double timeoutSeconds = 600.0, std::string* stopped = nullptr);
 
 }  // namespace app

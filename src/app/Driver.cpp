@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <unordered_map>
 #include <stdexcept>
+#include <vector>
 
 #include "app/HeadlessRunner.h"
 #include "opponents/HealthScript.h"
@@ -110,13 +111,16 @@ std::string knownName(const Json& c, const char* key, const char* what, const st
     throw Bad(std::string("\"") + key + "\" is one of: " + list);
 }
 
-platform::InputGroup groupOf(const Json& c) {
+// The groups an input is written to: the one named, or, with none, all three, as the window's keys,
+// mouse and controller write them (the game reads some names from one group and some from another).
+std::vector<platform::InputGroup> groupsOf(const Json& c) {
+    using platform::InputGroup;
     const Json* g = c.get("group");
-    if (!g) return platform::InputGroup::Touch;
+    if (!g) return {InputGroup::Touch, InputGroup::CrossPlatform, InputGroup::Device};
     if (g->isString()) {
-        if (g->asString() == "touch") return platform::InputGroup::Touch;
-        if (g->asString() == "crossplatform") return platform::InputGroup::CrossPlatform;
-        if (g->asString() == "device") return platform::InputGroup::Device;
+        if (g->asString() == "touch") return {InputGroup::Touch};
+        if (g->asString() == "crossplatform") return {InputGroup::CrossPlatform};
+        if (g->asString() == "device") return {InputGroup::Device};
     }
     throw Bad("\"group\" is \"touch\", \"crossplatform\" or \"device\"");
 }
@@ -349,14 +353,14 @@ Json Driver::tap(const Json& c) {
 
 Json Driver::button(const Json& c, bool down) {
     const std::string name = knownName(c, "button", "the name of an input button", kButtons);
-    world_.input().setButton(groupOf(c), name, down);
+    for (platform::InputGroup g : groupsOf(c)) world_.input().setButton(g, name, down);
     return okAnswer();
 }
 
 Json Driver::axis(const Json& c) {
     const std::string name = knownName(c, "name", "the name of an input axis", kAxes);
     const float v = needBounded(c, "value", "a number", 1000.0);
-    world_.input().setAxis(groupOf(c), name, v);
+    for (platform::InputGroup g : groupsOf(c)) world_.input().setAxis(g, name, v);
     return okAnswer();
 }
 

@@ -2,7 +2,7 @@
 // one JSON line, so scripts and bots can play the game headless.
 //
 // Every command is an object with "cmd"; every answer has "ok" (true, or false with "error" saying
-// what was wrong). Groups of input are "touch" (default), "crossplatform" or "device".
+// what was wrong). Groups of input are "touch", "crossplatform" or "device"; without one, all three.
 //   {"cmd":"load","scene":"Name"}                      load a scene by name
 //   {"cmd":"start","mode":0,"map":0,"level":0}         start a level directly, as the menus would
 //   {"cmd":"advance","frames":10} / {"seconds":1.5}    run whole frames at the fixed frame time

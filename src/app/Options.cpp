@@ -46,7 +46,7 @@ std::string usage() {
            "                    every answer has \"ok\" (false with \"error\"). Commands (\"cmd\"):\n"
            "                    load {scene}, start {mode,map,level}, advance {frames|seconds},\n"
            "                    tap {widget: name or path}, press/release {button,group}, axis\n"
-           "                    {name,value,group} (group touch (default), crossplatform or device),\n"
+           "                    {name,value,group} (group touch, crossplatform or device; none: all three),\n"
            "                    look {at:[x,y,z]} or {yaw,pitch}, place {path,at:[x,y,z]}, widgets,\n"
            "                    tree {under?,tag?}, prefs, time, level, screenshot {path} (window only).\n"
            "                    Example: {\"cmd\":\"advance\",\"frames\":10}\n"

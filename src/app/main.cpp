@@ -141,10 +141,16 @@ int main(int argc, char** argv) {
 
     if (options.autoplay) {
         world.loadScene(run.scene);
-        app::autoplay(world, options.levels, options.fps, [](const app::LevelOutcome& o) {
-            std::printf("%s\n", app::formatOutcome(o).c_str());
-            std::fflush(stdout);
-        });
+        std::string stopped;
+        const auto played = app::autoplay(
+            world, options.levels, options.fps,
+            [](const app::LevelOutcome& o) {
+                std::printf("%s\n", app::formatOutcome(o).c_str());
+                std::fflush(stdout);
+            },
+            600.0, &stopped);
+        if (!stopped.empty())
+            std::printf("stopped after %zu of %d levels: %s\n", played.size(), options.levels, stopped.c_str());
         store.flush();
         return 0;
     }

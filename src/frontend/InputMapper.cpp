@@ -11,6 +11,10 @@ using platform::TouchPhase;
 
 namespace {
 
+// The game reads some names from the touch controls' group and others from the cross-platform
+// group; the window stands in for both, and for the plain device input.
+constexpr InputGroup kGroups[] = {InputGroup::Touch, InputGroup::CrossPlatform, InputGroup::Device};
+
 // Physical inputs that hold buttons, numbered apart by kind.
 constexpr int kKeySource = 0, kMouseSource = 100, kPadSource = 200, kTriggerSource = 300;
 
@@ -46,9 +50,16 @@ const char* padButtonName(PadButton b) {
 
 InputMapper::InputMapper(platform::Input& input, InputTuning tuning) : input_(input), tuning_(tuning) {}
 
-void InputMapper::writeButtonBoth(const char* name, bool down) {
-    input_.setButton(InputGroup::Device, name, down);
-    input_.setButton(InputGroup::CrossPlatform, name, down);
+void InputMapper::writeButton(const char* name, bool down) {
+    for (InputGroup g : kGroups) input_.setButton(g, name, down);
+}
+
+void InputMapper::writeAxis(const char* name, float value) {
+    for (InputGroup g : kGroups) input_.setAxis(g, name, value);
+}
+
+void InputMapper::addAxisDelta(const char* name, float delta) {
+    for (InputGroup g : kGroups) input_.addAxisDelta(g, name, delta);
 }
 
 void InputMapper::hold(int source, const char* name, bool down) {
@@ -58,7 +69,7 @@ void InputMapper::hold(int source, const char* name, bool down) {
         by.insert(source);
     else
         by.erase(source);
-    if (wasHeld != !by.empty()) writeButtonBoth(name, !by.empty());
+    if (wasHeld != !by.empty()) writeButton(name, !by.empty());
 }
 
 float InputMapper::deadZone(float v) const {
@@ -75,13 +86,11 @@ void InputMapper::writeMoveAxes() {
     float h = std::clamp(kx + deadZone(pad_[static_cast<int>(PadAxis::LeftX)]), -1.0f, 1.0f);
     float v = std::clamp(ky - deadZone(pad_[static_cast<int>(PadAxis::LeftY)]), -1.0f, 1.0f);
     if (h != lastHorizontal_) {
-        input_.setAxis(InputGroup::Device, "Horizontal", h);
-        input_.setAxis(InputGroup::CrossPlatform, "Horizontal", h);
+        writeAxis("Horizontal", h);
         lastHorizontal_ = h;
     }
     if (v != lastVertical_) {
-        input_.setAxis(InputGroup::Device, "Vertical", v);
-        input_.setAxis(InputGroup::CrossPlatform, "Vertical", v);
+        writeAxis("Vertical", v);
         lastVertical_ = v;
     }
 }
@@ -110,11 +119,8 @@ void InputMapper::setMouseCaptured(bool captured) {
 
 void InputMapper::mouseMove(Vec2 position, Vec2 delta) {
     if (captured_) {
-        float dx = delta.x * tuning_.mousePerPixel, dy = -delta.y * tuning_.mousePerPixel;
-        for (InputGroup g : {InputGroup::Device, InputGroup::CrossPlatform}) {
-            input_.addAxisDelta(g, "Mouse X", dx);
-            input_.addAxisDelta(g, "Mouse Y", dy);
-        }
+        addAxisDelta("Mouse X", delta.x * tuning_.mousePerPixel);
+        addAxisDelta("Mouse Y", -delta.y * tuning_.mousePerPixel);
     } else if (!hasPointerFinger_) {
         input_.setPointer(flip(position), mouseDown_);
     }
@@ -195,10 +201,8 @@ void InputMapper::endFrame(float realDeltaSeconds) {
     float ry = deadZone(pad_[static_cast<int>(PadAxis::RightY)]);
     if (rx != 0.0f || ry != 0.0f) {
         float k = tuning_.stickLookPerSecond * std::max(realDeltaSeconds, 0.0f);
-        for (InputGroup g : {InputGroup::Device, InputGroup::CrossPlatform}) {
-            input_.addAxisDelta(g, "Mouse X", rx * k);
-            input_.addAxisDelta(g, "Mouse Y", -ry * k);
-        }
+        addAxisDelta("Mouse X", rx * k);
+        addAxisDelta("Mouse Y", -ry * k);
     }
 
     std::vector<platform::Touch> touches;

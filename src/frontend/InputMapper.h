@@ -1,5 +1,6 @@
 // Keyboard, mouse, game controller and touch screen turned into the game's named input. Every
-// button and axis is written to the device group and mirrored to the cross-platform group; touches
+// button and axis is written to each of the three groups (the game reads the touch controls' group
+// for some names and the cross-platform group for others), so every input reaches it; touches
 // and the pointer go to the raw touches and the primary pointer (the on-screen touch controls are
 // widgets that read those).
 //
@@ -74,7 +75,9 @@ private:
     };
     void hold(int source, const char* name, bool down);
     void writeMoveAxes();
-    void writeButtonBoth(const char* name, bool down);
+    void writeButton(const char* name, bool down);
+    void writeAxis(const char* name, float value);
+    void addAxisDelta(const char* name, float delta);
     Vec2 flip(Vec2 topLeft) const { return {topLeft.x, screenHeight_ - topLeft.y}; }
     float deadZone(float v) const;
 

@@ -62,6 +62,17 @@ void WindowRunner::setCaptured(bool captured) {
     mapper_.setMouseCaptured(captured);
 }
 
+void WindowRunner::freePointerForScreens() {
+    const bool wanted = world_.service<platform::WidgetInput>().pointerWanted();
+    if (wanted && window_.mouseCaptured()) {
+        setCaptured(false);
+        recapture_ = true;
+    } else if (!wanted && recapture_) {
+        recapture_ = false;
+        setCaptured(true);
+    }
+}
+
 void WindowRunner::type(const WindowEvents& ev) {
     platform::InputField* field = world_.service<platform::WidgetInput>().focusedField();
     if (!field) return;
@@ -73,6 +84,7 @@ void WindowRunner::type(const WindowEvents& ev) {
 void WindowRunner::focusLost() {
     mapper_.releaseAll();
     setCaptured(false);
+    recapture_ = false;
     pause_.lost(world_.time());
     if (config_.onFocusLost) config_.onFocusLost();
 }
@@ -99,12 +111,15 @@ bool WindowRunner::frame() {
     if (ev.focusLost) focusLost();
     if (ev.focusGained) pause_.gained(world_.time());
     if (ev.toggleFrameStats) stats_.visible = !stats_.visible;
-    if (ev.toggleMouseCapture) setCaptured(!window_.mouseCaptured());
+    // While a screen with buttons is open Esc leaves the pointer free, so its buttons stay clickable.
+    if (ev.toggleMouseCapture && !world_.service<platform::WidgetInput>().pointerWanted())
+        setCaptured(!window_.mouseCaptured());
     mapper_.endFrame(static_cast<float>(dt));
 
     const uint64_t gameStart = SDL_GetPerformanceCounter();
     world_.step(dt);
     times.gameMs = msSince(gameStart);
+    freePointerForScreens();
     if (config_.quitRequested && config_.quitRequested()) return false;
     // The system sends typing while a field has the focus (a click in this frame may have given it).
     events_->setTextInput(world_.service<platform::WidgetInput>().focusedField() != nullptr);

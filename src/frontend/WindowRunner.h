@@ -2,7 +2,8 @@
 // text field), keeps the widgets' screen size at the drawable's, steps the world by the real frame
 // time (clamped), brings the audio sources into the mixer, draws the 3D pass and then the 2D
 // passes (the effects, the minimap, the widgets, the app's own overlays, the frame-time counter),
-// and swaps. While the window is not in front, input is let go of and the game is paused.
+// and swaps. While the window is not in front, input is let go of and the game is paused; while the
+// game has a screen with buttons open, the mouse is not captured.
 #pragma once
 
 #include <functional>
@@ -94,6 +95,8 @@ public:
 private:
     void focusLost();
     void setCaptured(bool captured);
+    // Lets a captured mouse go while the game has a screen with buttons open, and takes it back after.
+    void freePointerForScreens();
     void type(const WindowEvents& ev);
 
     platform::World& world_;
@@ -112,6 +115,7 @@ private:
     std::string error_;
     int64_t frames_ = 0;
     uint64_t lastFrameStart_ = 0;
+    bool recapture_ = false;  // the mouse was captured when a screen freed it
 };
 
 }  // namespace frontend

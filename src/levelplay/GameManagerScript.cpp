@@ -55,6 +55,12 @@ void show(const GameManagerScript::ObjectRef& o, bool on) {
     if (GameObject* g = o.get()) g->setActive(on);
 }
 
+// The mission-description box: the panel that holds the description's text.
+GameManagerScript::ObjectRef descriptionBox(const platform::Ref<platform::RichText>& text) {
+    platform::Transform* box = text ? text->transform().parent() : nullptr;
+    return box ? &box->gameObject() : nullptr;
+}
+
 }  // namespace
 
 // ---- Finding the managers ------------------------------------------------------------------------
@@ -114,6 +120,8 @@ void GameManagerScript::StartReport() {
 void GameManagerScript::onEnable() {
     FindAllObjects();
     Instance.take(this);
+    // The look turns at the player's saved touch sensitivity.
+    ToSetTouchSensitivity(platform::prefs().getFloat(keys::sensitivity));
     StartLevel();
     // The level's opening line.
     if (auto* d = audio::SoundHandlerScript::Insatnce.get()) d->TriggerAtStartVO();
@@ -442,6 +450,7 @@ platform::Routine GameManagerScript::EnableRewardScreen() {
 void GameManagerScript::TriggerMissionDes(const std::string& _text) {
     // A new description replaces the one still typing.
     if (typing != 0) stopRoutine(typing);
+    show(descriptionBox(desTM), true);
     typing = startRoutine(Typer(_text, desTM));
     if (!isOnce) {
         isOnce = true;
@@ -495,7 +504,7 @@ void GameManagerScript::EnemyEnableWithDelay() {
     if (platform::Transform* enemies = container->transform().child(0)) enemies->gameObject().setActive(true);
 }
 
-void GameManagerScript::AutoDisableDes() {}
+void GameManagerScript::AutoDisableDes() { show(descriptionBox(desTM), false); }
 
 void GameManagerScript::DisableDesDialogue() {}
 

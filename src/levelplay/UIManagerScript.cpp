@@ -9,6 +9,7 @@
 #include "levelplay/SoloModeHandlerScript.h"
 #include "menus/LoadingRoutine.h"
 #include "platform/services/PreferenceStore.h"
+#include "platform/ui/WidgetInput.h"
 #include "player/raycastfire.h"
 #include "progress/MMStatsHolder.h"
 #include "progress/SavedKeys.h"
@@ -37,6 +38,12 @@ audio::SoundHandlerScript* foundDirector() { return platform::findObjectOfType<a
 void UIManagerScript::onAwake() {
     Insatnce.take(this);
     SetFireState();
+    // A level starts in play, with no screen asking for the pointer.
+    world().service<platform::WidgetInput>().setPointerWanted(false);
+}
+
+void UIManagerScript::onStart() {
+    // The level number, once the level manager has brought the solo flow to life.
     auto* holder = world().findObjectOfType<progress::MMStatsHolder>();
     if (holder) {
         const GameMode mode = words::gameMode(holder->selectedMode);
@@ -67,7 +74,10 @@ platform::Routine UIManagerScript::TriggerInGameScreenWithDelay(int screenID, fl
     if (!self) co_return;
     if (!screenActive(kMissionFailedScreen)) {
         if (screenID >= 0 && screenID < static_cast<int>(Screens.size()))
-            if (GameObject* screen = Screens[static_cast<size_t>(screenID)].get()) screen->setActive(true);
+            if (GameObject* screen = Screens[static_cast<size_t>(screenID)].get()) {
+                screen->setActive(true);
+                world().service<platform::WidgetInput>().setPointerWanted(true);  // its buttons are clicked
+            }
         if (screenID == kPauseScreen) ToSetTimeScle(false);
         ToSetOtherUI(false);
         if (GameManagerScript* gm = GameManagerScript::Instance.get())
@@ -95,6 +105,7 @@ void UIManagerScript::BtnOnResumeClick() {
         if (GameObject* pause = Screens[kPauseScreen].get()) pause->setActive(false);
     world().time().setTimeScale(1.0f);
     isGamePause = false;
+    world().service<platform::WidgetInput>().setPointerWanted(false);
     ToSetOtherUI(true);
     if (ads::AdsManager* ads = ads::AdsManager::Instance.get()) ads->ShowBanner();
 }

@@ -95,6 +95,7 @@ public:
 
 private:
     void onAwake() override;
+    void onStart() override;
     void onEnable() override;
 
     void SetFireState();

@@ -28,6 +28,7 @@
 #include "progress/SavedKeys.h"
 #include "teammatch/DTMManagerScript.h"
 #include "words/GameMode.h"
+#include "words/Tags.h"
 
 namespace opponents {
 
@@ -65,6 +66,8 @@ void HealthScript::onAwake() {
 // ---- Damage intake -------------------------------------------------------------------------------
 
 void HealthScript::Damage(float damage) {
+    // A fallen soldier is a body: hits pass it by.
+    if (isOnceKill) return;
     // 1. A shot soldier notices its attacker.
     if (auto* finder = myTargetScript.get()) finder->checkAwareness(true);
     // 2.-3.
@@ -261,6 +264,8 @@ void HealthScript::DeathCheck() {
 
 void HealthScript::Dead() {
     KillAI();
+    // No longer an enemy: the searches for enemies by tag pass the body by.
+    if (gameObject().compareTag(words::kEnemyTag)) gameObject().setTag(words::kDeadEnemyTag);
     if (EnemyWrapperScript* wrapper = enemyWrapper.get()) wrapper->DropEnemyGun();
     // In a team match the whole soldier goes soon after its death: its removal brings its respawn.
     if (platform::AIController* ai = myAIBaseScript.get()) {

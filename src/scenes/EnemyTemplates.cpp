@@ -303,7 +303,8 @@ GameObject& buildBullet(World& w) {
     GameObject& o = w.createObject(kSoldierBullet);
     shape(o, Shape::Sphere, Vec3(0.06f), {1.0f, 0.85f, 0.3f, 1.0f});
     auto& report = o.addComponent<opponents::BulletScript>();
-    report.damage = 8.0f;
+    // A soldier in the open outpaces the player's regeneration (100 a second) in a few seconds.
+    report.damage = 120.0f;
     report.friendlyTag = words::kHitBoxTag;  // enemies do not shoot each other's bodies
     auto& bullet = o.addComponent<AIBullet>();
     bullet.speed = 60.0f;

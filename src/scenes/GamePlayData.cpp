@@ -12,6 +12,7 @@
 #include "levelplay/PauseHandler.h"
 #include "levelplay/SoloModeHandlerScript.h"
 #include "levelplay/SurvivalModeContinuePanel.h"
+#include "levelplay/TimeManagerScript.h"
 #include "levelplay/Timer.h"
 #include "levelplay/UIManagerScript.h"
 #include "menus/MissionCompleteHandlerScript.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TouchInputArea.h"
 #include "platform/ui/TouchInputButton.h"
+#include "player/CamersShaker.h"
 #include "player/playerrotate.h"
 #include "player/raycastfire.h"
 #include "scenes/EnemyTemplates.h"
@@ -133,16 +135,20 @@ void buildPauseScreen(World& w, GameObject& screen, UIManagerScript& ui) {
         ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnRestartClick(); });
     button(w, screen, "BtnMain", {0.5f, 0.5f}, {0.0f, -80.0f}, "Main Menu").onClick.addListener(
         ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnMainClick(words::kTitleMenuScene); });
-    GameObject& sound = widget(w, screen, "BtnSound", {0.5f, 0.5f}, {-120.0f, -160.0f}, {64.0f, 64.0f});
+    GameObject& sound = widget(w, screen, "BtnSound", {0.5f, 0.5f}, {-200.0f, -170.0f}, {96.0f, 64.0f});
     ui.btnIsMusic = &panel(sound, kButton);
     sound.addComponent<Button>().onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->OnSoundClick(true); });
-    GameObject& fireMode = widget(w, screen, "BtnAutoFire", {0.5f, 0.5f}, {0.0f, -160.0f}, {64.0f, 64.0f});
+    label(w, sound, "Caption", {0.5f, 0.5f}, {0.0f, 0.0f}, "Sound", 18, {96.0f, 64.0f});
+    GameObject& fireMode = widget(w, screen, "BtnAutoFire", {0.5f, 0.5f}, {-90.0f, -170.0f}, {96.0f, 64.0f});
     ui.btnAutoFireImage = &panel(fireMode, kButton);
     fireMode.addComponent<Button>().onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->OnBtnAutoFireClick(); });
-    GameObject& slider = widget(w, screen, "Sensitivity", {0.5f, 0.5f}, {120.0f, -160.0f}, {200.0f, 24.0f});
+    label(w, fireMode, "Caption", {0.5f, 0.5f}, {0.0f, 0.0f}, "Auto Fire", 18, {96.0f, 64.0f});
+    GameObject& slider = widget(w, screen, "Sensitivity", {0.5f, 0.5f}, {110.0f, -180.0f}, {200.0f, 24.0f});
     panel(slider, Vec4(0.3f, 0.3f, 0.3f, 1.0f));
+    label(w, slider, "Caption", {0.5f, 1.0f}, {0.0f, 16.0f}, "Sensitivity", 18, {200.0f, 28.0f});
     auto& s = slider.addComponent<Slider>();
     s.setMaxValue(10.0f);
+    s.onValueChanged.addListener(ui, [uiRef](float) { if (auto* u = uiRef.get()) u->SetTouchSensitivity(); });
     ui.sensitivityHandler = &s;
     GameObject& offer = widget(w, screen, "WatchVideoOffer", {0.5f, 0.0f}, {0.0f, 60.0f}, {300.0f, 40.0f}, false);
     GameObject& note = widget(w, screen, "SurvivalNote", {0.5f, 1.0f}, {0.0f, -60.0f}, {500.0f, 40.0f}, false);
@@ -258,7 +264,7 @@ GamePlayParts buildGamePlayData(World& w) {
     gm.bombDiffuseVo = {clips.add("bombDefused0", 1.6f), clips.add("bombDefused1", 1.4f)};
     gm.LevelsToGetGun = {};
     if (playerObject) {
-        makeSoldierTarget(*playerObject);  // the soldiers hunt the player
+        makeSoldierTarget(*playerObject, findIn(playerObject, "Chest"));  // the soldiers hunt the player
         gm.player = playerObject;
         gm.playerRotator = playerObject->getComponent<player::playerrotate>();
         for (const char* part : {"MainCamera", "MainCamera/WeaponRoot", "Head"})
@@ -300,7 +306,9 @@ GamePlayParts buildGamePlayData(World& w) {
         Vec4(1.0f, 0.2f, 0.1f, 1.0f);
     headshot.addComponent<levelplay::AutoDisabler>();
     gm.headshot = &headshot;
-    GameObject& description = widget(w, manager, "MissionDescription", {0.5f, 0.0f}, {0.0f, 200.0f}, {640.0f, 160.0f});
+    // Hidden until a description is typed into it.
+    GameObject& description =
+        widget(w, manager, "MissionDescription", {0.5f, 0.0f}, {0.0f, 200.0f}, {640.0f, 160.0f}, false);
     panel(description, kPanel);
     gm.desTM = &label<RichText>(w, description, "Text", {0.5f, 0.5f}, {0.0f, 20.0f}, "", 22, {600.0f, 110.0f});
     Ref<levelplay::GameManagerScript> gmRef(&gm);
@@ -331,9 +339,12 @@ GamePlayParts buildGamePlayData(World& w) {
 
     // The alive panel of survival.
     GameObject& alive = widget(w, manager, "AlivePanel", {0.0f, 1.0f}, {120.0f, -100.0f}, {200.0f, 40.0f});
-    panel(alive, kPanel).raycastTarget = false;
+    // Built hidden, as the panel hides itself: the level manager shows it after the survival countdown.
+    Image& aliveImage = panel(alive, kPanel);
+    aliveImage.raycastTarget = false;
+    aliveImage.setEnabled(false);
     alive.addComponent<levelplay::AlivePanelController>();
-    label(w, alive, "AliveCount", {0.5f, 0.5f}, {0.0f, 0.0f}, "", 22);
+    label(w, alive, "AliveCount", {0.5f, 0.5f}, {0.0f, 0.0f}, "", 22).gameObject().setActive(false);
 
     // The touch controls: joystick, look area and the buttons, on their own canvas.
     GameObject& touchTop = w.createObject("TouchControls", &root.transform());
@@ -360,6 +371,7 @@ GamePlayParts buildGamePlayData(World& w) {
         o->getComponent<TouchInputButton>()->group = InputGroup::CrossPlatform;
     GameObject& pauseButton = widget(w, controls, "BtnPause", {1.0f, 1.0f}, {-40.0f, -90.0f}, {56.0f, 56.0f});
     panel(pauseButton, kButton);
+    label(w, pauseButton, "Caption", {0.5f, 0.5f}, {0.0f, 0.0f}, "II", 26, {56.0f, 56.0f});
     Ref<UIManagerScript> uiRef(&ui);
     pauseButton.addComponent<Button>().onClick.addListener(
         ui, [uiRef] { if (auto* u = uiRef.get()) u->TriggerScreenWithoutDelay(UIManagerScript::kPauseScreen); });
@@ -410,7 +422,8 @@ GamePlayParts buildGamePlayData(World& w) {
         if (auto* image = rig.crosshair->getComponent<Image>()) ui.customCrossHair = {image};
     if (GameObject* cross = findIn(playerObject, "PlayerCanvas/CrossHair"))
             if (auto* image = cross->getComponent<Image>()) ui.customCrossHair.emplace_back(image);
-    GameObject& onEnemy = widget(w, uiObject, "CrossOnEnemy", {0.5f, 0.5f}, {0.0f, 0.0f}, {24.0f, 24.0f}, false);
+    // A small centre dot: the head under the crosshair stays in view.
+    GameObject& onEnemy = widget(w, uiObject, "CrossOnEnemy", {0.5f, 0.5f}, {0.0f, 0.0f}, {6.0f, 6.0f}, false);
     ui.extraCrossHair = {&panel(onEnemy, Vec4(1.0f, 0.1f, 0.1f, 0.8f))};
     ui.LevelsNumber = &label(w, hud, "LevelsNumber", {0.0f, 1.0f}, {80.0f, -30.0f}, "", 22);
     // A team match hides the HUD and the touch controls while the player is down.
@@ -436,6 +449,11 @@ GamePlayParts buildGamePlayData(World& w) {
     survival.bomb = kBombTemplate;
     if (view) survival.mainCameraReference = view;
     parts.survivalFlow = &survival;
+
+    // The level starts at normal speed, whatever the last scene left.
+    child(w, root, "TimeManager").addComponent<levelplay::TimeManagerScript>();
+    // The camera shaker of the run (the first one stays across scene loads), near the level's middle.
+    w.createObject("CamersShaker").addComponent<player::CamersShaker>();
 
     // The level's ambience and the ad placements.
     GameObject& ambience = child(w, root, "Ambience");

@@ -108,6 +108,8 @@ GameObject& buildPlayer(World& w) {
 
     GameObject& head = child(w, root, "Head", {0.0f, 1.6f, 0.0f});
     head.addComponent<Animator>().setController(movementAnimator("Still"));
+    // Where the soldiers aim: the middle of the body, not the feet.
+    child(w, root, "Chest", {0.0f, 1.3f, 0.0f});
 
     // The player's canvas: health, the healing items, the pain overlay and the crosshair.
     GameObject& canvasObject = child(w, root, "PlayerCanvas");
@@ -122,7 +124,7 @@ GameObject& buildPlayer(World& w) {
     painImage.raycastTarget = false;
 
     GameObject& crosshair = child(w, canvasObject, "CrossHair");
-    RectTransform::of(crosshair).place({0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f});
+    RectTransform::of(crosshair).place({0.5f, 0.5f}, {0.0f, 0.0f}, {6.0f, 6.0f});  // a centre dot
     crosshair.addComponent<Image>().raycastTarget = false;
     AnimatorController aim;
     aim.parameters = {{"isWalk", AnimatorParameterType::Bool}};

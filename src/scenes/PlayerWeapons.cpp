@@ -304,7 +304,8 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
     auto& grenadeText = grenadeLabel.addComponent<platform::Text>();
     rig.grenadeText = &grenadeText;
     GameObject& crosshair = child(w, hud, "Crosshair");
-    platform::RectTransform::of(crosshair).place(Vec2(0.5f), Vec2(0.0f), Vec2(32.0f));
+    // A small centre dot, so the crosshair never hides the head it is on.
+    platform::RectTransform::of(crosshair).place(Vec2(0.5f), Vec2(0.0f), Vec2(6.0f));
     crosshair.addComponent<platform::Image>().sprite = sprites.add("crosshair", Vec2(32.0f));
     rig.crosshair = &crosshair;
     GameObject& wheel = child(w, hud, "WeaponWheel");

@@ -13,6 +13,7 @@ inline constexpr const char* kDroidsAITag = "DroidsAI";
 
 // Opponents: the soldier's root, its body and head boxes, the tutorial's target.
 inline constexpr const char* kEnemyTag = "Enemy";
+inline constexpr const char* kDeadEnemyTag = "DeadEnemy";  // a fallen soldier's body
 inline constexpr const char* kHitBoxTag = "HitBox";
 inline constexpr const char* kHeadshotTag = "Headshot";
 inline constexpr const char* kDemoEnemyTag = "DemoEnemy";

@@ -35,7 +35,7 @@ protected:
     InputMapper mapper;
 };
 
-TEST_F(InputMapperTest, KeysPressTheGamesButtonsInBothGroups) {
+TEST_F(InputMapperTest, KeysPressTheGamesButtonsInEveryGroup) {
     const std::pair<Key, const char*> keys[] = {
         {Key::Space, "Jump"},  {Key::C, "Crouch"},       {Key::R, "Reload"},   {Key::G, "ThrowGrenade"},
         {Key::V, "Melee"},     {Key::LeftShift, "Run1"}, {Key::Tab, "Inventory"}, {Key::Escape, "Pause"},
@@ -45,7 +45,7 @@ TEST_F(InputMapperTest, KeysPressTheGamesButtonsInBothGroups) {
         frame();
         EXPECT_TRUE(held(name)) << name;
         EXPECT_TRUE(tw.input().getButtonDown(InputGroup::Device, name));
-        EXPECT_FALSE(tw.input().getButton(InputGroup::Touch, name)) << "the touch controls are the widgets' own";
+        EXPECT_TRUE(tw.input().getButton(InputGroup::Touch, name)) << name << ": the game reads some from the touch group";
         mapper.key(key, false);
         frame();
         EXPECT_FALSE(held(name)) << name;

@@ -116,12 +116,13 @@ TEST_F(Screens, RestartNextAndMainMenuLoadBehindTheLoadingScreen) {
         EXPECT_TRUE(L.ui) << "the screens manager is still there";
         ASSERT_TRUE(t.until([&] { return t.world.sceneLoadCount() > loads; }, 30));
         EXPECT_EQ(t.world.activeSceneName(), c.scene);
-        EXPECT_FLOAT_EQ(t.time().timeScale(), 0.00001f) << "loading leaves the time scale to the next scene";
-        t.time().setTimeScale(1.0f);
         if (c.scene == kScene) {
+            EXPECT_FLOAT_EQ(t.time().timeScale(), 1.0f) << "the level starts at normal speed, not paused";
             find();
             EXPECT_EQ(flow().selectedLevelCount, c.levelAfter) << "the reloaded scene plays it";
+            EXPECT_TRUE(t.until([&] { return !L.countDownObj->activeSelf(); }, 60 * 6)) << "the countdown sits frozen";
         }
+        t.time().setTimeScale(1.0f);  // the stand-in menu scene has no time keeper of its own
     }
 }
 

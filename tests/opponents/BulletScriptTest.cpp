@@ -63,7 +63,9 @@ TEST_F(Bullets, AFiredSoldierBulletHurtsTheSoldierItHitsThroughItsHitBox) {
     const Vec3 from(0, 1.72f, 10), to = s.head->transform().position();
     GameObject* bullet = t.world.instantiate(scenes::kSoldierBullet, from, platform::math::lookRotation(to - from));
     ASSERT_NE(bullet, nullptr);
-    bullet->getComponent<BulletScript>()->friendlyTag = "Nobody";
+    auto* report = bullet->getComponent<BulletScript>();
+    report->friendlyTag = "Nobody";
+    report->damage = 8.0f;
     t.seconds(0.5);
     // 8 damage on the head (x2), nothing on the soldier directly.
     EXPECT_FLOAT_EQ(s.health->health, 84.0f);

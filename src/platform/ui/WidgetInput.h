@@ -35,6 +35,10 @@ public:
 
     Vec2 screenSize() const { return screen_; }
     void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+    // A screen with buttons open asks for a free pointer: the window lets a captured mouse go while
+    // it is asked, and takes it back once the screen closes.
+    bool pointerWanted() const { return pointerWanted_; }
+    void setPointerWanted(bool wanted) { pointerWanted_ = wanted; }
     // Reads Input's pointer and touches each frame (on by default).
     bool followsInput() const { return follow_; }
     void setFollowInput(bool on) { follow_ = on; }
@@ -79,6 +83,7 @@ private:
     Vec2 screen_{1280.0f, 720.0f};
     bool follow_ = true;
     Vec2 lastMouse_{0.0f};
+    bool pointerWanted_ = false;
 };
 
 // tap() on the widget's world.
