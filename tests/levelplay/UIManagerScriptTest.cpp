@@ -92,10 +92,9 @@ TEST_F(Screens, RestartNextAndMainMenuLoadBehindTheLoadingScreen) {
         std::string scene;
         int levelAfter;
         int successAds;  // interstitials of slot 4
+        float timeScaleAfter;  // the level leaves the time scale as it was; the title menu runs at full speed
     };
-    const Case cases[] = {{"restart", kScene, 3, 1}, {"next", kScene, 4, 1}, {"main", "MM", 3, 0}};
-    // The game has no "MM" menu scene yet: an empty one stands for it.
-    if (!t.world.hasScene("MM")) t.world.registerScene("MM", [](platform::World& w) { w.createObject("TitleMenu"); });
+    const Case cases[] = {{"restart", kScene, 3, 1, 0.00001f}, {"next", kScene, 4, 1, 0.00001f}, {"main", "MM", 3, 0, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         startLevel(0, 3);
@@ -116,7 +115,7 @@ TEST_F(Screens, RestartNextAndMainMenuLoadBehindTheLoadingScreen) {
         EXPECT_TRUE(L.ui) << "the screens manager is still there";
         ASSERT_TRUE(t.until([&] { return t.world.sceneLoadCount() > loads; }, 30));
         EXPECT_EQ(t.world.activeSceneName(), c.scene);
-        EXPECT_FLOAT_EQ(t.time().timeScale(), 0.00001f) << "loading leaves the time scale to the next scene";
+        EXPECT_FLOAT_EQ(t.time().timeScale(), c.timeScaleAfter) << "loading leaves the time scale to the next scene";
         t.time().setTimeScale(1.0f);
         if (c.scene == kScene) {
             find();
