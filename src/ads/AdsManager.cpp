@@ -57,6 +57,16 @@ void AdsManager::ShowInterstitial(int ID) {
 
 void AdsManager::ShowBanner() { world().service<platform::AdService>().showBanner(placementOf(0)); }
 
+void AdsManager::ShowRewardVideo(platform::GameObject* /*obj*/) {
+    platform::AdService& service = world().service<platform::AdService>();
+    if (!service.isAvailable()) return;
+    const std::string_view placement = placementOf(0);
+    if (service.isRewardedVideoAvailable(placement))
+        service.showRewardedVideo(placement);
+    else
+        service.loadRewardedVideo();
+}
+
 void AdsManager::HideBanner() { world().service<platform::AdService>().hideBanner(); }
 
 }  // namespace ads

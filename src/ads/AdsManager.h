@@ -20,6 +20,9 @@ public:
     // The one banner of the game, at the main-menu placement.
     void ShowBanner();
     void HideBanner();
+    // Shows a rewarded video at the main-menu placement when one is ready, else asks for one; the
+    // asking object is not used. The reward is paid by whoever listens to the video's completion.
+    void ShowRewardVideo(platform::GameObject* obj = nullptr);
 
     // The ad service's placement of each interstitial slot ("" for a slot that has none).
     static std::string_view placementOf(int slot);

@@ -8,6 +8,7 @@
 #include "app/AutoplayBot.h"
 #include "app/Driver.h"
 #include "app/HeadlessRunner.h"
+#include "app/MenuWalk.h"
 #include "app/Options.h"
 #include "app/ProgressCommands.h"
 #include "app/WindowMain.h"
@@ -16,7 +17,6 @@
 #include "platform/core/World.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/SceneCatalog.h"
-#include "words/GameMode.h"
 
 // In the sanitizer build: what D-Bus (which SDL talks to), the OpenGL driver and X11 keep until the
 // process ends is theirs, not a leak of the game's.
@@ -99,8 +99,6 @@ int main(int argc, char** argv) {
 
     // A level started directly: the run's lasting objects, the menu's choices, the map's scene.
     app::Options run = options;
-    // The bot starts with solo level 0 of the first map unless told otherwise.
-    if (options.autoplay && !options.mode) run.mode = words::modeNumber(words::GameMode::Solo);
     if (run.mode) {
         const int level = run.level.value_or(scenes::levelNumbers(*run.mode).first);
         run.scene = scenes::prepareDirectStart(world, *run.mode, run.map, level, error);
@@ -137,6 +135,20 @@ int main(int argc, char** argv) {
         const int code = driver.run(stdin, stdout);
         store.flush();
         return code;
+    }
+
+    // Without a mode the bot starts at the start-up scene and goes through the menus as a player would.
+    if (options.autoplay && !options.mode) {
+        const app::MenuWalkReport walk = app::walkMenusAndPlay(world, options.levels, options.fps, [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        });
+        store.flush();
+        if (!walk.error.empty()) {
+            std::fprintf(stderr, "breachpoint: the menu walk stopped: %s\n", walk.error.c_str());
+            return 1;
+        }
+        return 0;
     }
 
     if (options.autoplay) {

@@ -123,7 +123,16 @@ void UIManagerScript::ToSetTimeScle(bool toSet) {
 // ---- Scene changes -------------------------------------------------------------------------------
 
 platform::Routine UIManagerScript::LoadLevel(const std::string& sceneName) {
-    return menus::LoadLevel(loadingScreen, sceneName, asyncLoadLevel);
+    // A scene that is not there leaves the player in this level, playing again as Resume would.
+    platform::Ref<UIManagerScript> self(this);
+    return menus::LoadLevel(loadingScreen, sceneName, asyncLoadLevel, [self] {
+        UIManagerScript* ui = self.get();
+        if (!ui) return;
+        if (!ui->Screens.empty())
+            if (GameObject* pause = ui->Screens[kPauseScreen].get()) pause->setActive(false);
+        ui->ToSetTimeScle(true);
+        ui->ToSetOtherUI(true);
+    });
 }
 
 void UIManagerScript::BtnOnMainClick(const std::string& sceneName) { startRoutine(LoadLevel(sceneName)); }

@@ -5,6 +5,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/Map1Level.h"
+#include "scenes/MenuScenes.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
 #include "scenes/EnemyTemplates.h"
@@ -22,8 +23,12 @@ void registerAll(platform::World& world) {
     registerBombTemplate(world);
     registerGamePlayData(world);
     registerMap1Level(world);
+    registerStartUpScene(world);
+    registerTitleMenu(world);
+    registerPlaySelection(world);
+    registerWeaponStore(world);
 }
 
-const char* defaultScene() { return words::kDemoScene; }
+const char* defaultScene() { return words::kStartUpScene; }
 
 }  // namespace scenes

@@ -3,7 +3,8 @@
 
 namespace words {
 
-// The menus.
+// The start-up scene the game opens at, and the menus.
+inline constexpr const char* kStartUpScene = "StartUp";
 inline constexpr const char* kTitleMenuScene = "MM";
 inline constexpr const char* kPlaySelectionScene = "MM2";
 inline constexpr const char* kWeaponStoreScene = "WeaponSelection";

@@ -65,18 +65,26 @@ TEST(AutoplayBotTest, WinsTheFirstBombDefusalLevelByStandingInTheBomb) {
     }
 }
 
-TEST(AutoplayBotTest, TheExecutablePlaysLevelsInARowThroughNext) {
+TEST(AutoplayBotTest, TheExecutableWalksTheMenusPlaysLevelsInARowAndComesBackToTheTitleMenu) {
     platform::testing::TempFolder folder;
-    const app::testing::ExecutableRun run = app::testing::runExecutable(
-        "--headless --autoplay --levels 2 --quiet --save-file '" + folder.file("progress.db") + "'");
+    const std::string save = " --save-file '" + folder.file("progress.db") + "'";
+    const app::testing::ExecutableRun run = app::testing::runExecutable("--headless --autoplay --levels 2 --quiet" + save);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
-    const auto first = out.find("mode 0, map 0, level 0: won, kills ");
-    const auto second = out.find("mode 0, map 0, level 1: ");
-    EXPECT_NE(first, std::string::npos) << out;
-    EXPECT_NE(second, std::string::npos) << out;
-    EXPECT_LT(first, second) << out;
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+    // One line per scene and per level, in the order a player goes.
+    const char* lines[] = {"scene StartUp\n", "scene MM\n", "scene WeaponSelection\n", "scene MM2\n",
+                           "scene Map1Environment\n", "mode 0, map 0, level 0: won, kills ", "mode 0, map 0, level 1: ",
+                           "scene MM\n"};
+    size_t at = 0;
+    for (const char* line : lines) {
+        const size_t found = out.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after " << at << " in:\n" << out;
+        at = found + 1;
+    }
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 8) << out;
+    // The saved progress shows the two levels won: the ladder of map 0 stands at level 2.
+    const app::testing::ExecutableRun saved = app::testing::runExecutable("--print-progress" + save);
+    EXPECT_NE(saved.out.find("Env_1\tint\t2\n"), std::string::npos) << saved.out;
 
     const app::testing::ExecutableRun windowed = app::testing::runExecutable("--autoplay --levels 2");
     EXPECT_EQ(windowed.status, 2);

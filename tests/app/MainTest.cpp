@@ -29,7 +29,7 @@ TEST(MainTest, WithoutADisplayTheGameSaysSoAndRunsHeadlessUnlessAWindowWasAskedF
     ExecutableRun plain = runExecutable("--frames 5" + save, kNoDisplay);
     EXPECT_EQ(plain.status, 0) << plain.out;
     EXPECT_TRUE(has(plain.out, "running headless instead")) << plain.out;
-    EXPECT_TRUE(has(plain.out, "scene EngineDemo, 5 frames")) << plain.out;
+    EXPECT_TRUE(has(plain.out, "scene StartUp, 5 frames")) << plain.out;
 
     for (const char* windowOnly : {"--screenshot shot.png", "--windowed 800x600", "--fullscreen", "--frame-stats"}) {
         ExecutableRun r = runExecutable(std::string("--frames 5 ") + windowOnly + save, kNoDisplay);

@@ -92,10 +92,9 @@ TEST_F(Screens, RestartNextAndMainMenuLoadBehindTheLoadingScreen) {
         std::string scene;
         int levelAfter;
         int successAds;  // interstitials of slot 4
+        float timeScaleAfter;  // the level's time keeper and the title menu both start at full speed
     };
-    const Case cases[] = {{"restart", kScene, 3, 1}, {"next", kScene, 4, 1}, {"main", "MM", 3, 0}};
-    // The game has no "MM" menu scene yet: an empty one stands for it.
-    if (!t.world.hasScene("MM")) t.world.registerScene("MM", [](platform::World& w) { w.createObject("TitleMenu"); });
+    const Case cases[] = {{"restart", kScene, 3, 1, 1.0f}, {"next", kScene, 4, 1, 1.0f}, {"main", "MM", 3, 0, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         startLevel(0, 3);
@@ -116,13 +115,12 @@ TEST_F(Screens, RestartNextAndMainMenuLoadBehindTheLoadingScreen) {
         EXPECT_TRUE(L.ui) << "the screens manager is still there";
         ASSERT_TRUE(t.until([&] { return t.world.sceneLoadCount() > loads; }, 30));
         EXPECT_EQ(t.world.activeSceneName(), c.scene);
+        EXPECT_FLOAT_EQ(t.time().timeScale(), c.timeScaleAfter) << "the next scene starts at normal speed, not paused";
         if (c.scene == kScene) {
-            EXPECT_FLOAT_EQ(t.time().timeScale(), 1.0f) << "the level starts at normal speed, not paused";
             find();
             EXPECT_EQ(flow().selectedLevelCount, c.levelAfter) << "the reloaded scene plays it";
             EXPECT_TRUE(t.until([&] { return !L.countDownObj->activeSelf(); }, 60 * 6)) << "the countdown sits frozen";
         }
-        t.time().setTimeScale(1.0f);  // the stand-in menu scene has no time keeper of its own
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "menus/LoadingRoutine.h"
+#include "platform/ui/Image.h"
 #include "platform/testing/TestWorld.h"
 
 namespace {
@@ -53,8 +54,32 @@ TEST_F(LoadingRoutine, ShowsTheLoadingScreenAndReplacesTheSceneWhenTheLoadIsDone
     EXPECT_FALSE(t.world.find("Screen"));
 }
 
-TEST_F(LoadingRoutine, ASceneThatDoesNotExistEndsTheRoutineWithALogLine) {
-    changer->go("Nowhere");
+TEST_F(LoadingRoutine, TheProgressBarFollowsTheLoad) {
+    GameObject& barObject = t.object("Bar", loading);
+    auto& bar = barObject.addComponent<platform::Image>();
+    bar.type = platform::Image::Type::Filled;
+    changer->go("Next");
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 0.0f);
+    float last = 0.0f;
+    bool rose = false;
+    while (t.world.activeSceneName() == "Old") {
+        t.frame();
+        if (!t.world.find("Bar")) break;
+        EXPECT_GE(bar.fillAmount(), last);
+        rose = rose || bar.fillAmount() > last;
+        last = bar.fillAmount();
+    }
+    EXPECT_TRUE(rose);
+}
+
+TEST_F(LoadingRoutine, ASceneThatDoesNotExistLeavesThePlayerPlayingInTheOldScene) {
+    t.time().setTimeScale(platform::Time::kPauseScale);
+    loading->setActive(true);
+    bool putBack = false;
+    changer->startRoutine(menus::LoadLevel(loading, "Nowhere", changer->asyncLoadLevel, [&] { putBack = true; }));
+    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_FLOAT_EQ(t.time().timeScale(), 1.0f);
+    EXPECT_TRUE(putBack);
     t.frames(10);
     EXPECT_EQ(t.world.activeSceneName(), "Old");
     EXPECT_EQ(changer->runningRoutineCount(), 0);

@@ -4,6 +4,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/testing/TestWorld.h"
 #include "scenes/SceneCatalog.h"
+#include "words/SceneNames.h"
 
 using namespace platform;
 using platform::testing::TestWorld;
@@ -13,7 +14,7 @@ namespace {
 std::vector<float> runDemo(uint64_t seed) {
     TestWorld t(seed);
     scenes::registerAll(t.world);
-    t.world.loadScene(scenes::defaultScene());
+    t.world.loadScene(words::kDemoScene);
     std::vector<float> trace;
     for (int i = 0; i < 240; ++i) {
         t.frame();
