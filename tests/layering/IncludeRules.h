@@ -15,7 +15,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -43,13 +42,21 @@ struct Violation {
 };
 
 inline std::vector<Include> includesOf(const std::string& text) {
-    static const std::regex pattern(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<Include> found;
     std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        std::smatch m;
-        if (std::regex_search(line, m, pattern)) found.push_back({m[2].str(), m[1].str() == "<", number});
+        // `#`, spaces, `include`, spaces, then "name" or <name>.
+        size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos || line[at] != '#') continue;
+        at = line.find_first_not_of(" \t", at + 1);
+        if (at == std::string::npos || line.compare(at, 7, "include") != 0) continue;
+        at = line.find_first_not_of(" \t", at + 7);
+        if (at == std::string::npos || (line[at] != '"' && line[at] != '<')) continue;
+        const char close = line[at] == '"' ? '"' : '>';
+        const size_t end = line.find(close, at + 1);
+        if (end == std::string::npos || end == at + 1) continue;
+        found.push_back({line.substr(at + 1, end - at - 1), close == '>', number});
     }
     return found;
 }

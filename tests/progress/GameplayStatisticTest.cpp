@@ -1,7 +1,8 @@
 // The first-run defaults of the saved progress.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <string>
 
 #include "platform/services/PreferenceStore.h"
 #include "platform/testing/TestWorld.h"
@@ -61,7 +62,10 @@ TEST_F(FirstRun, PlayerNameIsPoliceAndThreeToFiveDigitsInRange) {
         TestWorld w(seed);
         w.object("s").addComponent<GameplayStatistic>();
         std::string name = w.world.service<PreferenceStore>().getString(progress::keys::PlayerName);
-        ASSERT_TRUE(std::regex_match(name, std::regex("Police[0-9]{3,5}"))) << name;
+        const std::string digits = name.substr(std::min<size_t>(name.size(), 6));
+        ASSERT_TRUE(name.rfind("Police", 0) == 0 && digits.size() >= 3 && digits.size() <= 5 &&
+                    digits.find_first_not_of("0123456789") == std::string::npos)
+            << name;
         int number = std::stoi(name.substr(6));
         EXPECT_GE(number, 456);
         EXPECT_LE(number, 79844);
