@@ -4,6 +4,7 @@
 //   auto& nav = world.service<Navigation>();
 //   nav.setGeometryCollector(collectStaticColliders);   // baked again at every scene load
 //   nav.bake(geometry);                                 // or by hand
+//   nav.setCacheFolder(folder);                         // baked meshes kept in files too
 //   NavPath path;
 //   if (nav.calculatePath(from, to, path)) ...
 #pragma once
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/navigation/NavGeometry.h"
@@ -96,6 +98,19 @@ public:
     const NavBakeStats& bakeStats() const { return stats_; }
     uint64_t bakeCount() const { return bakeCount_; }
 
+    // ---- Keeping baked meshes -------------------------------------------------------------------
+    // A mesh is kept per geometry and settings: the last few in memory for the life of the service
+    // (a reload of the same level takes its mesh from there), and one file each in the cache
+    // folder when one is set (none by default). A file that is damaged, or made for other geometry
+    // or settings, is baked afresh and replaced; a folder that cannot be written is skipped.
+    void setCacheFolder(std::string folder);
+    const std::string& cacheFolder() const;
+    enum class MeshSource { Baked, Memory, File };
+    MeshSource lastMeshSource() const { return source_; }
+    // Threads that bake the tiles of a mesh that is not kept (the calling one included); 0, the
+    // default, is one per core up to 8. The mesh is the same for any number.
+    void setBakeThreads(int threads) { bakeThreads_ = threads < 0 ? 0 : threads; }
+
     // ---- Queries -------------------------------------------------------------------------------
     // The nearest mesh point within `maxDistance` of `point`.
     bool samplePosition(Vec3 point, float maxDistance, NavHit& out) const;
@@ -155,6 +170,8 @@ private:
     NavBakeSettings settings_;
     NavBakeStats stats_;
     uint64_t bakeCount_ = 0;
+    MeshSource source_ = MeshSource::Baked;
+    int bakeThreads_ = 0;
     GeometryCollector collector_;
     Vec3 searchExtents_{2.0f, 4.0f, 2.0f};
     std::vector<NavMeshAgent*> agents_;  // in the order they were enabled
