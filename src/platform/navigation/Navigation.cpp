@@ -707,6 +707,14 @@ void Navigation::onFrame(float dt) {
 namespace detail {
 void* rawNavMesh(Navigation& navigation) { return navigation.impl_->mesh; }
 void* rawCrowd(Navigation& navigation) { return navigation.impl_->crowd; }
+std::vector<unsigned char> rawMeshBytes(Navigation& navigation) {
+    std::vector<unsigned char> bytes;
+    const dtNavMesh* mesh = navigation.impl_->mesh;
+    for (int i = 0; mesh && i < mesh->getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = mesh->getTile(i); tile && tile->header)
+            bytes.insert(bytes.end(), tile->data, tile->data + tile->dataSize);
+    return bytes;
+}
 int rawAgentIndex(const NavMeshAgent& agent) { return agent.crowdIndex_; }
 }  // namespace detail
 

@@ -24,9 +24,12 @@ namespace platform {
 class NavMeshAgent;
 class Navigation;
 
-// Raw access for benchmarks that compare against the library underneath; game code never uses it.
+// Raw access for benchmarks that compare against the library underneath, and for tests that compare
+// meshes byte for byte; game code never uses it.
 namespace detail {
 void* rawNavMesh(Navigation& navigation);      // the baked mesh, or nullptr
+// Every tile's data as the mesh holds it, in tile order; empty without a mesh.
+std::vector<unsigned char> rawMeshBytes(Navigation& navigation);
 void* rawCrowd(Navigation& navigation);        // the agents' crowd, or nullptr
 int rawAgentIndex(const NavMeshAgent& agent);  // the agent's crowd slot, -1 off the mesh
 }  // namespace detail
@@ -139,6 +142,7 @@ private:
     struct Impl;
     friend void* detail::rawNavMesh(Navigation&);
     friend void* detail::rawCrowd(Navigation&);
+    friend std::vector<unsigned char> detail::rawMeshBytes(Navigation&);
 
     void onFrame(float dt) override;
     void onBeforeSceneUnload() override;
