@@ -4,7 +4,8 @@
 // display: run under  xvfb-run -a -s "-screen 0 1280x720x24" ./build/default/breachpoint_bench
 // --benchmark_filter=Frontend  (without one the benchmarks report an error and open nothing).
 // Also the first frames of the first map's level in a fresh window: opening the window, loading
-// the level, and the first frame drawn once it is in.
+// the level (its mesh from the cache folder after the first time, as at a later start of the game),
+// and the first frame drawn once it is in.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include <memory>
 
 #include "frontend/WindowRunner.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/testing/TempFolder.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/SceneCatalog.h"
 #include "platform/effects/BulletTracer.h"
@@ -136,10 +139,12 @@ void BM_FrontendFirstFrameOfLevel(benchmark::State& state) {
         return;
     }
     double openMs = 0.0, loadMs = 0.0, firstMs = 0.0, secondMs = 0.0, firstGameMs = 0.0, firstDrawMs = 0.0;
+    platform::testing::TempFolder cache;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>(1);
         world->log().setEcho(false);
+        world->service<platform::Navigation>().setCacheFolder(cache.path());
         scenes::registerAll(*world);
         std::string error;
         const std::string scene = scenes::prepareDirectStart(*world, 0, 0, 0, error);
@@ -175,6 +180,7 @@ void BM_FrontendFirstFrameOfLevel(benchmark::State& state) {
     state.counters["open_ms"] = openMs / n;
     state.counters["load_ms"] = loadMs / n;
     state.counters["first_frame_ms"] = firstMs / n;
+    state.counters["load_and_first_frame_ms"] = (loadMs + firstMs) / n;
     state.counters["first_game_ms"] = firstGameMs / n;  // the first frame's game step
     state.counters["first_draw_ms"] = firstDrawMs / n;  // and its drawing
     state.counters["second_frame_ms"] = secondMs / n;
