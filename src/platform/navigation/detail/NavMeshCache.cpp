@@ -70,7 +70,7 @@ public:
     }
     bool bytes(void* to, size_t n) {
         if (!ok_ || n > left_) return ok_ = false;
-        std::memcpy(to, p_, n);
+        if (n > 0) std::memcpy(to, p_, n);
         p_ += n;
         left_ -= n;
         return true;
@@ -87,6 +87,12 @@ bool finite(const float* v, size_t n) {
     for (size_t i = 0; i < n; ++i)
         if (!std::isfinite(v[i])) return false;
     return true;
+}
+
+// Copies the next `v.size()` items from `at` into `v` (an empty `v` copies nothing).
+template <class T>
+void copyFrom(const unsigned char* at, std::vector<T>& v) {
+    if (!v.empty()) std::memcpy(v.data(), at, v.size() * sizeof(T));
 }
 
 bool powerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
@@ -140,23 +146,23 @@ bool validNavTile(const std::vector<unsigned char>& tile, int maxPolys) {
 
     const unsigned char* at = tile.data() + header;
     std::vector<float> v(static_cast<size_t>(h.vertCount) * 3);
-    std::memcpy(v.data(), at, v.size() * sizeof(float));
+    copyFrom(at, v);
     if (!finite(v.data(), v.size())) return false;
     at += verts;
     std::vector<dtPoly> p(static_cast<size_t>(h.polyCount));
-    std::memcpy(p.data(), at, p.size() * sizeof(dtPoly));
+    copyFrom(at, p);
     at += polys + links;
     std::vector<dtPolyDetail> d(static_cast<size_t>(h.detailMeshCount));
-    std::memcpy(d.data(), at, d.size() * sizeof(dtPolyDetail));
+    copyFrom(at, d);
     at += details;
     std::vector<float> dv(static_cast<size_t>(h.detailVertCount) * 3);
-    std::memcpy(dv.data(), at, dv.size() * sizeof(float));
+    copyFrom(at, dv);
     if (!finite(dv.data(), dv.size())) return false;
     at += detailVerts;
     const unsigned char* tris = at;
     at += detailTris;
     std::vector<dtBVNode> bv(static_cast<size_t>(h.bvNodeCount));
-    std::memcpy(bv.data(), at, bv.size() * sizeof(dtBVNode));
+    copyFrom(at, bv);
 
     for (size_t i = 0; i < p.size(); ++i) {
         const dtPoly& poly = p[i];
@@ -287,7 +293,7 @@ std::shared_ptr<const NavMeshData> NavMeshCache::fromFile(uint64_t key, Log& log
     } else if (!ec) {
         why = "too big";
     }
-    log.info("navigation cache: " + path + " is " + why + "; the mesh is baked afresh and the file replaced");
+    log.info("navigation cache: " + path + ": " + why + "; the mesh is baked afresh and the file replaced");
     return nullptr;
 }
 
