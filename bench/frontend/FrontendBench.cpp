@@ -3,11 +3,21 @@
 // until it is done, swap) with the game step and the drawing reported apart. Needs a
 // display: run under  xvfb-run -a -s "-screen 0 1280x720x24" ./build/default/breachpoint_bench
 // --benchmark_filter=Frontend  (without one the benchmarks report an error and open nothing).
+// Also the first frames of the first map's level in a fresh window: opening the window, loading
+// the level (its mesh from the cache folder after the first time, as at a later start of the game),
+// and the first frame drawn once it is in.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
+#include <chrono>
+#include <memory>
+
 #include "frontend/WindowRunner.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/testing/TempFolder.h"
+#include "scenes/LevelBoot.h"
+#include "scenes/SceneCatalog.h"
 #include "platform/effects/BulletTracer.h"
 #include "platform/core/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -116,6 +126,66 @@ void frames(benchmark::State& state, bool legacyGl, bool mixed, bool hud = false
     state.counters["culled"] = runner.lastDraw().culled;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+double msSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+// Each iteration is a fresh game in a fresh window, as the executable starts it with --mode 0.
+void BM_FrontendFirstFrameOfLevel(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("needs a display: run under xvfb-run -a -s \"-screen 0 1280x720x24\"");
+        return;
+    }
+    double openMs = 0.0, loadMs = 0.0, firstMs = 0.0, secondMs = 0.0, firstGameMs = 0.0, firstDrawMs = 0.0;
+    platform::testing::TempFolder cache;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>(1);
+        world->log().setEcho(false);
+        world->service<platform::Navigation>().setCacheFolder(cache.path());
+        scenes::registerAll(*world);
+        std::string error;
+        const std::string scene = scenes::prepareDirectStart(*world, 0, 0, 0, error);
+        frontend::WindowConfig config;
+        config.window.vsync = false;
+        config.playSound = false;
+        config.measureDraw = true;
+        auto runner = std::make_unique<frontend::WindowRunner>(*world, config);
+        state.ResumeTiming();
+        auto t = std::chrono::steady_clock::now();
+        if (!runner->open(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        openMs += msSince(t);
+        t = std::chrono::steady_clock::now();
+        world->loadScene(scene);
+        loadMs += msSince(t);
+        t = std::chrono::steady_clock::now();
+        runner->frame();
+        firstMs += msSince(t);
+        firstGameMs += runner->stats().total().gameMs;
+        firstDrawMs += runner->stats().total().drawMs;
+        t = std::chrono::steady_clock::now();
+        runner->frame();
+        secondMs += msSince(t);
+        state.PauseTiming();
+        runner.reset();
+        world.reset();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["open_ms"] = openMs / n;
+    state.counters["load_ms"] = loadMs / n;
+    state.counters["first_frame_ms"] = firstMs / n;
+    state.counters["load_and_first_frame_ms"] = (loadMs + firstMs) / n;
+    state.counters["first_game_ms"] = firstGameMs / n;  // the first frame's game step
+    state.counters["first_draw_ms"] = firstDrawMs / n;  // and its drawing
+    state.counters["second_frame_ms"] = secondMs / n;
+}
+BENCHMARK(BM_FrontendFirstFrameOfLevel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_FrontendFrameBoxesInstanced(benchmark::State& s) { frames(s, false, false); }
 void BM_FrontendFrameBoxesOneDrawEach(benchmark::State& s) { frames(s, true, false); }

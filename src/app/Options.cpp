@@ -70,7 +70,10 @@ std::string usage() {
            "                    then exit\n"
            "  --reset-progress  delete all saved progress, then exit; needs --yes, without it only\n"
            "                    says what would be deleted and exits with status 1\n"
-           "  --yes             confirm --reset-progress\n";
+           "  --yes             confirm --reset-progress\n"
+           "\n"
+           "Baked navigation meshes are kept in $XDG_CACHE_HOME/breachpoint/ (or ~/.cache/breachpoint/):\n"
+           "  --cache-dir PATH  keep them in PATH instead\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -112,6 +115,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--save-file") {
             if (!value(v) || v.empty()) return fail("--save-file needs the path of the store file");
             o.saveFile = v;
+        } else if (a == "--cache-dir") {
+            if (!value(v) || v.empty()) return fail("--cache-dir needs the path of a folder");
+            o.cacheFolder = v;
         } else if (a == "--print-progress") {
             o.printProgress = true;
         } else if (a == "--reset-progress") {

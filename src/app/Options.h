@@ -22,6 +22,7 @@ struct Options {
     bool autoplay = false;         // --autoplay: the bot plays levels through the player's input
     int levels = 1;                // --levels: how many levels the bot plays in a row
     std::string saveFile;          // empty: the store file in the user's data folder
+    std::string cacheFolder;       // empty: the game's folder in the user's cache folder
     bool printProgress = false;    // print the saved progress and exit
     bool resetProgress = false;    // delete the saved progress (with `yes`) and exit
     bool yes = false;              // confirms --reset-progress

@@ -13,7 +13,9 @@
 #include "app/ProgressCommands.h"
 #include "app/WindowMain.h"
 #include "platform/services/Analytics.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/services/PreferenceStore.h"
+#include "platform/services/UserFolders.h"
 #include "platform/core/World.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/SceneCatalog.h"
@@ -95,6 +97,9 @@ int main(int argc, char** argv) {
     // Progression events go next to the save, one JSON object a line.
     if (auto slash = saveFile.find_last_of('/'); slash != std::string::npos)
         world.service<platform::Analytics>().setLogPath(saveFile.substr(0, slash + 1) + "analytics.jsonl");
+    // Baked navigation meshes are kept between runs in the cache folder.
+    world.service<platform::Navigation>().setCacheFolder(
+        options.cacheFolder.empty() ? platform::userCacheFolder("breachpoint") : options.cacheFolder);
     scenes::registerAll(world);
 
     // A level started directly: the run's lasting objects, the menu's choices, the map's scene.

@@ -159,6 +159,12 @@ void Canvas2D::image(TextureId texture, Rect2D r, Vec4 tint, Vec2 uvTopLeft, Vec
     quad(it != textures_.end() ? it->second : white_, r, uvTopLeft, uvBottomRight, tint);
 }
 
+void Canvas2D::prepareText(const std::vector<float>& sizes) {
+    font_->prepare(sizes);
+    for (float size : sizes)
+        if (const Font::Atlas* atlas = font_->atlasFor(size)) atlasTexture(*atlas);
+}
+
 unsigned Canvas2D::atlasTexture(const Font::Atlas& atlas) {
     if (auto it = atlases_.find(atlas.id); it != atlases_.end()) return it->second;
     // One row more than the atlas, fully covered: where plain shapes take their colour.

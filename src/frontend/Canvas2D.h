@@ -48,6 +48,8 @@ public:
                Vec2 uvBottomRight = Vec2(1.0f));
     void text(std::string_view utf8, Rect2D box, const TextStyle& style);
     Vec2 measureText(std::string_view utf8, float size, float wrapWidth = 0.0f);
+    // Makes the font's atlases for text of these sizes and their textures, ahead of drawing.
+    void prepareText(const std::vector<float>& sizes);
 
     // Pictures: RGBA bytes, rows from the top.
     TextureId createTexture(int width, int height, const uint8_t* rgba, bool smooth = true);

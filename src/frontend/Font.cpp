@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
+#include <thread>
 
 namespace frontend {
 
@@ -72,7 +75,8 @@ struct Font::Impl {
     bool loaded = false;
     std::map<int, std::unique_ptr<Baked>> baked;
 
-    Baked* bake(int pixelSize) {
+    // Packs the atlas of one size; reads only the font, so sizes can be packed side by side.
+    std::unique_ptr<Baked> pack(int pixelSize) const {
         auto b = std::make_unique<Baked>();
         int oversample = pixelSize <= 32 ? 2 : 1;
         for (int w = 256, h = 256; w <= 4096 && h <= 4096;) {
@@ -91,28 +95,34 @@ struct Font::Impl {
             int ok = stbtt_PackFontRanges(&pc, ttf.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
             stbtt_PackEnd(&pc);
             if (ok) {
-                b->atlas = Atlas{nextAtlasId(), pixelSize, w, h, std::move(bitmap)};
+                b->atlas = Atlas{0, pixelSize, w, h, std::move(bitmap)};
                 float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(pixelSize));
                 int asc, desc, gap;
                 stbtt_GetFontVMetrics(&info, &asc, &desc, &gap);
                 b->ascent = static_cast<float>(asc) * scale;
                 b->descent = static_cast<float>(desc) * scale;
                 b->lineGap = static_cast<float>(gap) * scale;
-                Baked* raw = b.get();
-                baked[pixelSize] = std::move(b);
-                return raw;
+                return b;
             }
             (w <= h ? w : h) *= 2;  // grow the shorter side and try again
         }
         return nullptr;
     }
 
+    Baked* keep(int pixelSize, std::unique_ptr<Baked> b) {
+        if (!b) return nullptr;
+        b->atlas.id = nextAtlasId();
+        return (baked[pixelSize] = std::move(b)).get();
+    }
+
+    static int pixelSizeOf(float size) { return std::clamp(static_cast<int>(std::lround(size)), 4, kMaxBakedSize); }
+
     // The atlas for a size, and the factor its pixels are scaled by to reach that size.
     Baked* bakedFor(float size, float& scale) {
-        int px = std::clamp(static_cast<int>(std::lround(size)), 4, kMaxBakedSize);
+        int px = pixelSizeOf(size);
         scale = size / static_cast<float>(px);
         auto it = baked.find(px);
-        return it != baked.end() ? it->second.get() : bake(px);
+        return it != baked.end() ? it->second.get() : keep(px, pack(px));
     }
 
     struct Line {
@@ -160,6 +170,31 @@ struct Font::Impl {
 
 Font::Font() : impl_(std::make_unique<Impl>()) {}
 Font::~Font() = default;
+
+void Font::prepare(const std::vector<float>& sizes) {
+    if (!impl_->loaded) return;
+    std::set<int> missing;
+    for (float size : sizes)
+        if (size > 0.0f && !impl_->baked.count(Impl::pixelSizeOf(size))) missing.insert(Impl::pixelSizeOf(size));
+    const std::vector<int> pixels(missing.begin(), missing.end());
+    std::vector<std::unique_ptr<Impl::Baked>> packed(pixels.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < pixels.size();) packed[i] = impl_->pack(pixels[i]);
+    };
+    const size_t threads = std::min<size_t>(pixels.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::thread> workers;
+    for (size_t k = 1; k < threads; ++k) workers.emplace_back(work);
+    work();
+    for (std::thread& w : workers) w.join();
+    for (size_t i = 0; i < pixels.size(); ++i) impl_->keep(pixels[i], std::move(packed[i]));
+}
+
+const Font::Atlas* Font::atlasFor(float size) {
+    float scale = 1.0f;
+    Impl::Baked* b = impl_->loaded && size > 0.0f ? impl_->bakedFor(size, scale) : nullptr;
+    return b ? &b->atlas : nullptr;
+}
 
 bool Font::loaded() const { return impl_->loaded; }
 

@@ -1,5 +1,6 @@
-// The window's font: a TrueType file baked into glyph atlases (one per pixel size, made on first
-// use), and text laid out in a rectangle with an alignment, optionally wrapped at spaces.
+// The window's font: a TrueType file baked into glyph atlases (one per pixel size, made when a
+// scene is prepared or on first use), and text laid out in a rectangle with an alignment,
+// optionally wrapped at spaces.
 // Rectangles are in pixels of the drawable from its bottom-left corner, y up.
 #pragma once
 
@@ -58,6 +59,12 @@ public:
     // Reads a TrueType file; on failure `error` says what is missing and how to get it.
     bool load(const std::string& path, std::string& error);
     bool loaded() const;
+
+    // Bakes the atlases for these sizes that are not baked yet, side by side on worker threads, so
+    // that no label waits for its atlas when it is first drawn.
+    void prepare(const std::vector<float>& sizes);
+    // The atlas that text of `size` pixels is drawn from (baked now if it was not), or null.
+    const Atlas* atlasFor(float size);
 
     // Lays out `utf8` at `size` pixels in `box` and appends its glyphs to `out`; returns the atlas they
     // come from (null when nothing could be laid out). Lines break at '\n', and at spaces when `wrap`.

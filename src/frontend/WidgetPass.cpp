@@ -234,4 +234,16 @@ void drawWidgets(Canvas2D& canvas, platform::World& world) {
     });
 }
 
+std::vector<float> labelSizes(const platform::World& world) {
+    auto* input = world.findService<platform::WidgetInput>();
+    if (!input) return {};
+    std::vector<float> sizes;
+    for (const platform::Text* label : world.findObjectsOfType<platform::Text>(true)) {
+        const platform::Canvas* root = platform::Canvas::rootOf(label->gameObject());
+        const float size = static_cast<float>(std::max(label->fontSize, 1)) * (root ? root->scaleFactor(input->screenSize()) : 1.0f);
+        if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) sizes.push_back(size);
+    }
+    return sizes;
+}
+
 }  // namespace frontend

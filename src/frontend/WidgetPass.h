@@ -31,4 +31,8 @@ std::vector<Vec2> fillTriangles(Rect2D r, platform::Image::FillMethod method, fl
 // Draws every visible widget of the world; the pointer router's screen size must be the drawable's.
 void drawWidgets(Canvas2D& canvas, platform::World& world);
 
+// The pixel size of every label of the world, hidden ones included, as drawWidgets draws them at
+// the pointer router's screen size (each size once).
+std::vector<float> labelSizes(const platform::World& world);
+
 }  // namespace frontend

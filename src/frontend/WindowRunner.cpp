@@ -7,8 +7,11 @@
 
 #include "frontend/EffectsPass.h"
 #include "frontend/Gl.h"
+#include "frontend/ScenePreparation.h"
 #include "frontend/Screenshot.h"
 #include "frontend/WidgetPass.h"
+#include "platform/core/Camera.h"
+#include "platform/core/ShapeRenderer.h"
 #include "platform/ui/WidgetInput.h"
 
 namespace frontend {
@@ -32,6 +35,7 @@ WindowRunner::WindowRunner(platform::World& world, WindowConfig config)
 }
 
 WindowRunner::~WindowRunner() {
+    if (auto* preparation = world_.findService<ScenePreparation>()) preparation->prepare = nullptr;
     bridge_.stopAll(audio_.mixer());
     events_.reset();
     if (window_.isOpen()) {
@@ -52,10 +56,38 @@ bool WindowRunner::open(std::string& error) {
     // The pointer router turns the window's mouse and touches into widget presses and clicks.
     world_.service<platform::WidgetInput>().setScreenSize(Vec2(window_.drawableSize()));
     world_.log().info("window: " + window_.description());
+    warmUp();
+    world_.service<ScenePreparation>().prepare = [this] { prepareScene(); };
+    if (world_.sceneLoadCount() > 0) prepareScene();
     setCaptured(config_.captureMouse);
     lastFrameStart_ = SDL_GetPerformanceCounter();
     return true;
 }
+
+void WindowRunner::warmUp() {
+    platform::World scratch;
+    scratch.log().setEcho(false);
+    platform::GameObject& eye = scratch.createObject("Main Camera");
+    eye.setTag("MainCamera");
+    eye.addComponent<platform::Camera>();
+    eye.transform().setPosition({0.0f, 0.0f, -5.0f});
+    platform::GameObject& solid = scratch.createObject("Solid");
+    solid.addComponent<platform::ShapeRenderer>().shape = platform::Shape::Box;
+    platform::GameObject& clear = scratch.createObject("SeeThrough");
+    auto& glass = clear.addComponent<platform::ShapeRenderer>();
+    glass.shape = platform::Shape::Sphere;
+    glass.color.w = 0.5f;
+    const glm::ivec2 size = window_.drawableSize();
+    renderer_.draw(scratch, size);
+    canvas_.begin(size);
+    canvas_.rect(Rect2D{{0.0f, 0.0f}, {8.0f, 8.0f}}, Vec4(1.0f));
+    canvas_.text("0", Rect2D{{0.0f, 0.0f}, {32.0f, 32.0f}}, TextStyle{});
+    canvas_.end();
+    glFinish();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void WindowRunner::prepareScene() { canvas_.prepareText(labelSizes(world_)); }
 
 void WindowRunner::setCaptured(bool captured) {
     window_.setMouseCaptured(captured);

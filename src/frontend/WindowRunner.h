@@ -3,7 +3,9 @@
 // time (clamped), brings the audio sources into the mixer, draws the 3D pass and then the 2D
 // passes (the effects, the minimap, the widgets, the app's own overlays, the frame-time counter),
 // and swaps. While the window is not in front, input is let go of and the game is paused; while the
-// game has a screen with buttons open, the mouse is not captured.
+// game has a screen with buttons open, the mouse is not captured. The shaders are set up when the
+// window opens, and each scene's text atlases while it loads, so a scene's first frame costs what
+// any other does.
 #pragma once
 
 #include <functional>
@@ -93,6 +95,10 @@ public:
     const AudioBridge& sound() const { return bridge_; }
 
 private:
+    // A throwaway frame of every kind of drawing, so the driver sets up its shaders at open.
+    void warmUp();
+    // The atlases of every label of the scene, hidden screens included.
+    void prepareScene();
     void focusLost();
     void setCaptured(bool captured);
     // Lets a captured mouse go while the game has a screen with buttons open, and takes it back after.

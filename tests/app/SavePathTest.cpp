@@ -70,8 +70,8 @@ TEST(SavePathTest, ASecondCopyOfTheGameOnOneSaveRefusesToStartButMayRead) {
     const std::string save = folder.file("progress.db");
     const std::string answers = folder.file("answers.txt");
     // The first copy waits for commands on its input, holding the save.
-    const std::string first = "'" BREACHPOINT_EXE "' --headless --drive --quiet --save-file '" + save + "' >'" +
-                              answers + "' 2>&1";
+    const std::string first = "'" BREACHPOINT_EXE "' --headless --drive --quiet --cache-dir '" +
+                              folder.file("cache") + "' --save-file '" + save + "' >'" + answers + "' 2>&1";
     FILE* driver = popen(first.c_str(), "w");
     ASSERT_NE(driver, nullptr);
     std::fputs("{\"cmd\":\"start\",\"mode\":0}\n{\"cmd\":\"advance\",\"frames\":1}\n", driver);

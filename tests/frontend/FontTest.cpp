@@ -1,5 +1,5 @@
 // The font: it loads (or says how to get it), measures, aligns and wraps text in a rectangle, and
-// reads UTF-8.
+// reads UTF-8; atlases made ahead of time are the ones first use makes.
 #include <gtest/gtest.h>
 
 #include "frontend/Font.h"
@@ -97,6 +97,26 @@ TEST_F(FontTest, Utf8IsDecodedAndBrokenBytesReadAsReplacements) {
     std::vector<GlyphQuad> q;
     font.layout("\xE2\x82\xAC 5 \xE4\xB8\xAD", 20, {{0, 0}, {300, 50}}, Align::UpperLeft, false, q);
     EXPECT_EQ(q.size(), 3u) << "the euro, the 5, and a stand-in for the glyph the font lacks";
+}
+
+// Atlases packed side by side ahead of time are the ones a first use packs on its own, and text of
+// a prepared size is laid out from them.
+TEST_F(FontTest, PreparedAtlasesAreTheOnesFirstUseMakes) {
+    Font lazy;
+    std::string error;
+    ASSERT_TRUE(lazy.load(Font::kDefaultPath, error)) << error;
+    const std::vector<float> sizes = {14.0f, 22.4f, 48.0f, 96.0f, 130.0f, 14.2f};
+    font.prepare(sizes);
+    for (float size : sizes) {
+        SCOPED_TRACE(size);
+        const Font::Atlas* prepared = font.atlasFor(size);
+        const Font::Atlas* first = lazy.atlasFor(size);
+        ASSERT_TRUE(prepared && first);
+        EXPECT_EQ(prepared->pixelSize, first->pixelSize);
+        EXPECT_EQ(prepared->coverage, first->coverage);
+        std::vector<GlyphQuad> quads;
+        EXPECT_EQ(font.layout("Score: 120", size, {{0, 0}, {400, 200}}, Align::UpperLeft, false, quads), prepared);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "LevelFixture.h"
 #include "ads/AdsManager.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/services/AdService.h"
 #include "progress/SavedKeys.h"
 
@@ -119,6 +120,8 @@ TEST_F(Screens, RestartNextAndMainMenuLoadBehindTheLoadingScreen) {
         if (c.scene == kScene) {
             find();
             EXPECT_EQ(flow().selectedLevelCount, c.levelAfter) << "the reloaded scene plays it";
+            EXPECT_EQ(t.world.service<platform::Navigation>().lastMeshSource(), platform::Navigation::MeshSource::Memory)
+                << "the map's mesh is not baked again";
             EXPECT_TRUE(t.until([&] { return !L.countDownObj->activeSelf(); }, 60 * 6)) << "the countdown sits frozen";
         }
     }

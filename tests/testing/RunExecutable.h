@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace app::testing {
@@ -20,7 +21,8 @@ enum class StandardError { Kept, Dropped };  // kept: it joins the output
 
 // Runs the game with `args` (shell words), `env` put before it (e.g. "env -u DISPLAY", or
 // "timeout 20" for a run that might hang) and `input` as its standard input (nothing by default;
-// any size, as it goes through a file).
+// any size, as it goes through a file). Each run has a fresh cache folder of its own, so no run
+// reads what an earlier one baked.
 inline ExecutableRun runExecutable(const std::string& args, const std::string& env = "",
                                    StandardError errors = StandardError::Kept, const std::string& input = "") {
     ExecutableRun run;
@@ -35,7 +37,9 @@ inline ExecutableRun runExecutable(const std::string& args, const std::string& e
         if (!written) return run;
         inputFile = name;
     }
-    std::string command = env + " '" BREACHPOINT_EXE "' " + args;
+    char cache[] = "/tmp/breachpoint-cache-XXXXXX";
+    if (!mkdtemp(cache)) return run;
+    std::string command = "XDG_CACHE_HOME='" + std::string(cache) + "' " + env + " '" BREACHPOINT_EXE "' " + args;
     command += errors == StandardError::Kept ? " 2>&1" : " 2>/dev/null";
     command += " <'" + inputFile + "'";
     if (FILE* p = popen(command.c_str(), "r")) {
@@ -45,6 +49,8 @@ inline ExecutableRun runExecutable(const std::string& args, const std::string& e
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     if (!input.empty()) std::remove(inputFile.c_str());
+    std::error_code ec;
+    std::filesystem::remove_all(cache, ec);
     return run;
 }
 

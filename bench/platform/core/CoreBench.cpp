@@ -1,6 +1,9 @@
-// Frame cost of the engine core: behaviour hooks, routine resumes, pending scheduled calls and
-// scene loads.
+// Frame cost of the engine core: behaviour hooks (beside plain virtual calls), routine resumes,
+// pending scheduled calls and scene loads.
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "platform/core/FrameLoop.h"
@@ -29,6 +32,58 @@ void BM_FrameHookPerBehaviour(benchmark::State& state) {
                                                                                 benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameHookPerBehaviour)->Arg(10000);
+
+struct Stepped : Behaviour {
+    int n = 0, fixed = 0;
+    void onUpdate() override { ++n; }
+    void onFixedUpdate() override { ++fixed; }
+};
+
+// Per behaviour, with fixed steps on (the default 0.02 s step at 60 frames a second): each frame runs
+// every frame hook and, on most frames, every physics-step hook.
+void BM_FrameAndFixedHookPerBehaviour(benchmark::State& state) {
+    World w;
+    w.log().setEcho(false);
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) w.createObject("b").addComponent<Stepped>();
+    w.step(1.0 / 60);
+    for (auto _ : state) w.step(1.0 / 60);
+    state.counters["ns_per_behaviour"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate |
+                                                                                benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameAndFixedHookPerBehaviour)->Arg(10000);
+
+// The peer of the one above with no engine: the same behaviours, heap-allocated one by one, called
+// through their virtual hooks from a plain list, with the same fixed-step accumulator.
+void BM_RawVirtualCallPerBehaviour(benchmark::State& state) {
+    struct Hooks {
+        virtual ~Hooks() = default;
+        virtual void update() = 0;
+        virtual void fixedUpdate() = 0;
+    };
+    struct Counter final : Hooks {
+        int n = 0, fixed = 0;
+        void update() override { ++n; }
+        void fixedUpdate() override { ++fixed; }
+    };
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<Hooks>> list;
+    for (int i = 0; i < count; ++i) list.push_back(std::make_unique<Counter>());
+    const double step = 0.02, frame = 1.0 / 60;
+    double pending = 0.0;
+    for (auto _ : state) {
+        pending += frame;
+        for (int k = 0; pending >= step - 1e-9 && k < 5; ++k, pending -= step)
+            for (auto& h : list) h->fixedUpdate();
+        for (auto& h : list) h->update();
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_per_behaviour"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate |
+                                                                                benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RawVirtualCallPerBehaviour)->Arg(10000);
 
 struct Waiter : Behaviour {
     Routine Loop() {

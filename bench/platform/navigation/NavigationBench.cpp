@@ -206,7 +206,8 @@ BENCHMARK(BM_ChaseLayerOverRaw)
     ->Args({128, 60})
     ->Unit(benchmark::kMicrosecond);
 
-// Baking a level of `size` metres at a given cell size (centimetres).
+// Baking a level of `size` metres at a given cell size (centimetres) with a number of threads (0: one
+// per core). Every bake is of new settings (a height that changes by a hair), so none is kept.
 void BM_BakeLevel(benchmark::State& state) {
     NavGeometry g = arena(static_cast<float>(state.range(0)));
     NavBakeSettings settings;
@@ -214,16 +215,21 @@ void BM_BakeLevel(benchmark::State& state) {
     World world(1);
     world.log().setEcho(false);
     Navigation& nav = world.service<Navigation>();
-    for (auto _ : state) benchmark::DoNotOptimize(nav.bake(g, settings));
+    nav.setBakeThreads(static_cast<int>(state.range(2)));
+    for (auto _ : state) {
+        settings.agentHeight = std::nextafter(settings.agentHeight, 3.0f);
+        benchmark::DoNotOptimize(nav.bake(g, settings));
+    }
     state.counters["tiles"] = nav.bakeStats().tiles;
     state.counters["polygons"] = nav.bakeStats().polygons;
 }
 
 BENCHMARK(BM_BakeLevel)
-    ->Args({60, 25})
-    ->Args({100, 25})
-    ->Args({100, 20})
-    ->Args({150, 25})
+    ->Args({60, 25, 1})
+    ->Args({100, 25, 1})
+    ->Args({100, 25, 0})
+    ->Args({100, 20, 0})
+    ->Args({150, 25, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,9 @@
 // What the preference store costs a frame: the frame-end commit of a real store file after many
-// writes of one key, after writes of many keys, and with nothing to commit.
+// writes of one key, after writes of many keys, and with nothing to commit; and one write committed
+// through the store beside the same commit made with SQLite directly.
 #include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
 
 #include "platform/core/FrameLoop.h"
 #include "platform/services/PreferenceStore.h"
@@ -104,6 +107,55 @@ void BM_WriteOneKey(benchmark::State& state) {
     for (auto _ : state) w.store.setInt("haveCoins", ++value);
 }
 BENCHMARK(BM_WriteOneKey);
+
+// One key written and committed through the store, outside any frame.
+void BM_StoreCommitOneWrite(benchmark::State& state) {
+    FileStoreWorld w;
+    int value = 0;
+    const uint64_t before = w.store.commitCount();
+    for (auto _ : state) {
+        w.store.setFloat("sensitivity", static_cast<float>(++value));
+        w.store.flush();
+    }
+    reportCommits(state, w.store, before);
+}
+BENCHMARK(BM_StoreCommitOneWrite);
+
+// The same commit made with SQLite alone: a file of the store's table in the store's journal
+// modes, one upsert between a prepared BEGIN IMMEDIATE and COMMIT.
+void BM_RawSqliteCommitOneWrite(benchmark::State& state) {
+    platform::testing::TempFolder folder;
+    sqlite3* db = nullptr;
+    sqlite3_open(folder.file("raw.db").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt *begin = nullptr, *commit = nullptr, *upsert = nullptr;
+    sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
+    sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                       -1, &upsert, nullptr);
+    int value = 0;
+    for (auto _ : state) {
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
+        sqlite3_bind_text(upsert, 1, "sensitivity", -1, SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 2, "float", -1, SQLITE_STATIC);
+        sqlite3_bind_double(upsert, 3, static_cast<double>(static_cast<float>(++value)));
+        sqlite3_step(upsert);
+        sqlite3_reset(upsert);
+        sqlite3_step(commit);
+        sqlite3_reset(commit);
+    }
+    sqlite3_finalize(begin);
+    sqlite3_finalize(commit);
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RawSqliteCommitOneWrite);
 
 void BM_ReadOneKey(benchmark::State& state) {
     FileStoreWorld w;

@@ -16,10 +16,12 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "platform/core/MathUtil.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/detail/NavMeshBake.h"
+#include "platform/navigation/detail/NavMeshCache.h"
 #include "platform/core/World.h"
 
 namespace platform {
@@ -73,6 +75,7 @@ struct Navigation::Impl {
     dtCrowd* crowd = nullptr;
     int capacity = 0;
     dtQueryFilter filter;
+    detail::NavMeshCache cache;
     std::vector<float> corners = std::vector<float>(kMaxCorners * 3);
     std::vector<unsigned char> cornerFlags = std::vector<unsigned char>(kMaxCorners);
     std::vector<dtPolyRef> polys = std::vector<dtPolyRef>(kMaxPathPolys);
@@ -166,11 +169,43 @@ Navigation::~Navigation() {
 
 bool Navigation::bake(const NavGeometry& geometry, const NavBakeSettings& settings) {
     settings_ = settings;
-    dtNavMesh* mesh = detail::bakeNavMesh(geometry, settings, world().log(), stats_);
     ++bakeCount_;
+    Log& log = world().log();
+    const uint64_t key = detail::navMeshKey(geometry, settings);
+    auto sameTriangles = [&](const std::shared_ptr<const detail::NavMeshData>& d) {
+        return d && d->stats.triangles == static_cast<int>(geometry.triangleCount());
+    };
+    std::shared_ptr<const detail::NavMeshData> data = impl_->cache.fromMemory(key);
+    source_ = MeshSource::Memory;
+    if (!sameTriangles(data)) {
+        data = impl_->cache.fromFile(key, log);
+        source_ = MeshSource::File;
+        if (sameTriangles(data)) impl_->cache.remember(key, data);
+    }
+    if (!sameTriangles(data)) {
+        source_ = MeshSource::Baked;
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        const int threads = bakeThreads_ > 0 ? bakeThreads_ : std::clamp(cores, 1, 8);
+        auto baked = std::make_shared<detail::NavMeshData>();
+        const bool ok = detail::bakeNavTiles(geometry, settings, threads, log, *baked);
+        stats_ = baked->stats;
+        if (!ok) {
+            install(nullptr);
+            return false;
+        }
+        data = baked;
+        impl_->cache.store(key, data, log);
+    }
+    stats_ = data->stats;
+    dtNavMesh* mesh = detail::makeNavMesh(*data);
+    if (!mesh) log.error("navigation bake: Detour could not set up the mesh");
     install(mesh);
     return mesh != nullptr;
 }
+
+void Navigation::setCacheFolder(std::string folder) { impl_->cache.setFolder(std::move(folder)); }
+
+const std::string& Navigation::cacheFolder() const { return impl_->cache.folder(); }
 
 bool Navigation::bakeNow() {
     if (!collector_) {
@@ -672,6 +707,14 @@ void Navigation::onFrame(float dt) {
 namespace detail {
 void* rawNavMesh(Navigation& navigation) { return navigation.impl_->mesh; }
 void* rawCrowd(Navigation& navigation) { return navigation.impl_->crowd; }
+std::vector<unsigned char> rawMeshBytes(Navigation& navigation) {
+    std::vector<unsigned char> bytes;
+    const dtNavMesh* mesh = navigation.impl_->mesh;
+    for (int i = 0; mesh && i < mesh->getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = mesh->getTile(i); tile && tile->header)
+            bytes.insert(bytes.end(), tile->data, tile->data + tile->dataSize);
+    return bytes;
+}
 int rawAgentIndex(const NavMeshAgent& agent) { return agent.crowdIndex_; }
 }  // namespace detail
 

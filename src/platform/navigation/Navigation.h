@@ -4,6 +4,7 @@
 //   auto& nav = world.service<Navigation>();
 //   nav.setGeometryCollector(collectStaticColliders);   // baked again at every scene load
 //   nav.bake(geometry);                                 // or by hand
+//   nav.setCacheFolder(folder);                         // baked meshes kept in files too
 //   NavPath path;
 //   if (nav.calculatePath(from, to, path)) ...
 #pragma once
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/navigation/NavGeometry.h"
@@ -22,9 +24,12 @@ namespace platform {
 class NavMeshAgent;
 class Navigation;
 
-// Raw access for benchmarks that compare against the library underneath; game code never uses it.
+// Raw access for benchmarks that compare against the library underneath, and for tests that compare
+// meshes byte for byte; game code never uses it.
 namespace detail {
 void* rawNavMesh(Navigation& navigation);      // the baked mesh, or nullptr
+// Every tile's data as the mesh holds it, in tile order; empty without a mesh.
+std::vector<unsigned char> rawMeshBytes(Navigation& navigation);
 void* rawCrowd(Navigation& navigation);        // the agents' crowd, or nullptr
 int rawAgentIndex(const NavMeshAgent& agent);  // the agent's crowd slot, -1 off the mesh
 }  // namespace detail
@@ -96,6 +101,19 @@ public:
     const NavBakeStats& bakeStats() const { return stats_; }
     uint64_t bakeCount() const { return bakeCount_; }
 
+    // ---- Keeping baked meshes -------------------------------------------------------------------
+    // A mesh is kept per geometry and settings: the last few in memory for the life of the service
+    // (a reload of the same level takes its mesh from there), and one file each in the cache
+    // folder when one is set (none by default). A file that is damaged, or made for other geometry
+    // or settings, is baked afresh and replaced; a folder that cannot be written is skipped.
+    void setCacheFolder(std::string folder);
+    const std::string& cacheFolder() const;
+    enum class MeshSource { Baked, Memory, File };
+    MeshSource lastMeshSource() const { return source_; }
+    // Threads that bake the tiles of a mesh that is not kept (the calling one included); 0, the
+    // default, is one per core up to 8. The mesh is the same for any number.
+    void setBakeThreads(int threads) { bakeThreads_ = threads < 0 ? 0 : threads; }
+
     // ---- Queries -------------------------------------------------------------------------------
     // The nearest mesh point within `maxDistance` of `point`.
     bool samplePosition(Vec3 point, float maxDistance, NavHit& out) const;
@@ -124,6 +142,7 @@ private:
     struct Impl;
     friend void* detail::rawNavMesh(Navigation&);
     friend void* detail::rawCrowd(Navigation&);
+    friend std::vector<unsigned char> detail::rawMeshBytes(Navigation&);
 
     void onFrame(float dt) override;
     void onBeforeSceneUnload() override;
@@ -155,6 +174,8 @@ private:
     NavBakeSettings settings_;
     NavBakeStats stats_;
     uint64_t bakeCount_ = 0;
+    MeshSource source_ = MeshSource::Baked;
+    int bakeThreads_ = 0;
     GeometryCollector collector_;
     Vec3 searchExtents_{2.0f, 4.0f, 2.0f};
     std::vector<NavMeshAgent*> agents_;  // in the order they were enabled

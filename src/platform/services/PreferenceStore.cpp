@@ -1,14 +1,11 @@
 // The preference store: values in memory, changed keys committed to the store file at frame end.
 #include "platform/services/PreferenceStore.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <bit>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
+#include "platform/services/UserFolders.h"
 #include "platform/services/detail/PreferenceFile.h"
 
 namespace platform {
@@ -245,21 +242,9 @@ void PreferenceStore::reportUnwritable(const std::string& reason) {
 }
 
 std::string PreferenceStore::defaultFilePath(std::string_view folder) {
-    namespace fs = std::filesystem;
-    fs::path base;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        std::string homeDir = home && *home ? home : "";
-        if (homeDir.empty()) {
-            if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) homeDir = pw->pw_dir;
-        }
-        if (homeDir.empty()) return {};
-        base = fs::path(homeDir) / ".local" / "share";
-    }
-    return (base / std::string(folder) / "progress.db").string();
+    const std::string base = userBaseFolder("XDG_DATA_HOME", ".local/share");
+    if (base.empty()) return {};
+    return (std::filesystem::path(base) / std::string(folder) / "progress.db").string();
 }
 
 }  // namespace platform

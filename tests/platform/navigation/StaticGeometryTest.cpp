@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Rigidbody.h"
@@ -11,7 +12,7 @@
 using namespace platform;
 using platform::testing::TestWorld;
 
-TEST(StaticGeometry, AgentsWalkAroundStaticWallsAndThroughMovingBoxes) {
+TEST(StaticGeometry, AgentsWalkAroundStaticWallsAndThroughMovingBoxesAndCharacters) {
     TestWorld t;
     t.world.registerScene("yard", [](World& w) {
         GameObject& floor = w.createObject("Floor");
@@ -24,6 +25,9 @@ TEST(StaticGeometry, AgentsWalkAroundStaticWallsAndThroughMovingBoxes) {
         crate.addComponent<BoxCollider>().setSize(Vec3(2, 2, 2));
         crate.addComponent<Rigidbody>().setKinematic(true);
         crate.transform().setPosition(Vec3(-6, 1, 10));
+        GameObject& walker = w.createObject("Walker");  // moves itself: not part of the mesh either
+        walker.addComponent<CharacterController>();
+        walker.transform().setPosition(Vec3(6, 1, 10));
     });
     t.world.service<Navigation>().setGeometryCollector(collectStaticColliders);
     t.world.loadScene("yard");
@@ -39,4 +43,6 @@ TEST(StaticGeometry, AgentsWalkAroundStaticWallsAndThroughMovingBoxes) {
     NavHit onMesh;
     EXPECT_TRUE(t.world.service<Navigation>().samplePosition(Vec3(-6, 0, 10), 0.3f, onMesh))
         << "the kinematic crate leaves the floor under it walkable";
+    EXPECT_TRUE(t.world.service<Navigation>().samplePosition(Vec3(6, 0, 10), 0.3f, onMesh))
+        << "so does a character mover, so the mesh is the same wherever the player starts";
 }

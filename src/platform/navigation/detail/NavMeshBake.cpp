@@ -1,5 +1,7 @@
 // Bakes the navigation mesh with Recast: the level's triangles are voxelised tile by tile, the
 // walkable surface is found, shrunk by the agent radius, cut into polygons and handed to Detour.
+// Tiles are independent, so worker threads each take the next tile not yet taken; every tile keeps
+// its own log lines, which are written in tile order once all are done.
 #include "platform/navigation/detail/NavMeshBake.h"
 
 #include <DetourAlloc.h>
@@ -8,33 +10,42 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/navigation/NavGeometry.h"
-#include "platform/navigation/Navigation.h"
 
 namespace platform::detail {
 
 namespace {
 
-// Recast reports its errors through its context; they go to the world's log.
+// Recast reports its errors through its context; one context per tile keeps them until the bake
+// writes them to the world's log (from its own thread, in tile order).
 class BakeContext : public rcContext {
 public:
-    explicit BakeContext(Log& log) : rcContext(true), log_(log) { enableTimer(false); }
+    BakeContext() : rcContext(true) { enableTimer(false); }
+    void writeTo(Log& log) const {
+        for (const auto& [category, text] : lines_) {
+            if (category == RC_LOG_ERROR)
+                log.error(text);
+            else
+                log.warning(text);
+        }
+    }
 
 private:
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
-        std::string text = "navigation bake: " + std::string(msg, static_cast<size_t>(std::max(len, 0)));
-        if (category == RC_LOG_ERROR)
-            log_.error(text);
-        else if (category == RC_LOG_WARNING)
-            log_.warning(text);
+        if (category != RC_LOG_ERROR && category != RC_LOG_WARNING) return;
+        lines_.emplace_back(category, "navigation bake: " + std::string(msg, static_cast<size_t>(std::max(len, 0))));
     }
-    Log& log_;
+    std::vector<std::pair<rcLogCategory, std::string>> lines_;
 };
 
 struct HeightfieldDeleter {
@@ -256,18 +267,19 @@ unsigned char* buildTile(BakeContext& ctx, const NavGeometry& g, const Triangles
 
 }  // namespace
 
-dtNavMesh* bakeNavMesh(const NavGeometry& geometry, const NavBakeSettings& s, Log& log, NavBakeStats& stats) {
-    stats = NavBakeStats{};
+bool bakeNavTiles(const NavGeometry& geometry, const NavBakeSettings& s, int threads, Log& log, NavMeshData& out) {
+    out = NavMeshData{};
+    NavBakeStats& stats = out.stats;
     stats.triangles = static_cast<int>(geometry.triangleCount());
     if (geometry.empty()) {
         log.warning("navigation bake: no geometry to bake; add floors and walls to the NavGeometry");
-        return nullptr;
+        return false;
     }
     if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f) || !(s.agentHeight > 0.0f) || s.agentRadius < 0.0f ||
         s.agentMaxClimb < 0.0f || !(s.tileSize > 0.0f)) {
         log.error("navigation bake: cellSize, cellHeight, agentHeight and tileSize must be above 0, "
                   "agentRadius and agentMaxClimb at least 0");
-        return nullptr;
+        return false;
     }
 
     Voxels vx{};
@@ -298,7 +310,7 @@ dtNavMesh* bakeNavMesh(const NavGeometry& geometry, const NavBakeSettings& s, Lo
     if (tileBits > 14) {
         log.error("navigation bake: the level needs " + std::to_string(tw * th) +
                   " tiles, too many; raise tileSize or cellSize in NavBakeSettings");
-        return nullptr;
+        return false;
     }
     unsigned int polyBits = 22 - tileBits;
 
@@ -308,36 +320,68 @@ dtNavMesh* bakeNavMesh(const NavGeometry& geometry, const NavBakeSettings& s, Lo
     params.tileHeight = static_cast<float>(vx.tileCells) * vx.cs;
     params.maxTiles = 1 << tileBits;
     params.maxPolys = 1 << polyBits;
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(&params))) {
-        log.error("navigation bake: Detour could not set up the mesh");
-        dtFreeNavMesh(mesh);
-        return nullptr;
-    }
+    out.params = params;
 
-    BakeContext ctx(log);
+    // Each tile's result, in tile order, whichever thread built it.
+    struct Tile {
+        BakeContext ctx;
+        unsigned char* data = nullptr;
+        int size = 0, polygons = 0;
+        bool failed = false;
+    };
+    const int count = tw * th;
+    std::vector<Tile> built(static_cast<size_t>(count));
     Triangles tris = prepareTriangles(geometry, s.agentMaxSlope);
-    bool failed = false;
-    for (int ty = 0; ty < th; ++ty) {
-        for (int tx = 0; tx < tw; ++tx) {
-            int size = 0, polygons = 0;
-            unsigned char* data = buildTile(ctx, geometry, tris, vx, s, bmin, bmax, tx, ty, size, polygons, failed);
-            if (!data) continue;
-            if (dtStatusFailed(mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                dtFree(data);
-                failed = true;
-                continue;
-            }
-            ++stats.tiles;
-            stats.polygons += polygons;
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i; (i = next.fetch_add(1)) < count;) {
+            Tile& t = built[static_cast<size_t>(i)];
+            t.data = buildTile(t.ctx, geometry, tris, vx, s, bmin, bmax, i % tw, i / tw, t.size, t.polygons, t.failed);
         }
+    };
+    std::vector<std::thread> workers;
+    for (int k = 1; k < std::min(threads, count); ++k) workers.emplace_back(work);
+    work();
+    for (std::thread& w : workers) w.join();
+
+    bool failed = false;
+    for (Tile& t : built) {
+        t.ctx.writeTo(log);
+        failed = failed || t.failed;
+        if (!t.data) continue;
+        out.tiles.emplace_back(t.data, t.data + t.size);
+        dtFree(t.data);
+        ++stats.tiles;
+        stats.polygons += t.polygons;
     }
     if (failed) log.warning("navigation bake: some tiles failed to build; parts of the level have no mesh");
     if (stats.polygons == 0) {
         log.warning("navigation bake: nothing walkable in " + std::to_string(stats.triangles) +
                     " triangles; floors must be flatter than agentMaxSlope and have agentHeight of head room");
+        out.tiles.clear();
+        return false;
+    }
+    return true;
+}
+
+dtNavMesh* makeNavMesh(const NavMeshData& data) {
+    dtNavMesh* mesh = dtAllocNavMesh();
+    if (!mesh || dtStatusFailed(mesh->init(&data.params))) {
         dtFreeNavMesh(mesh);
         return nullptr;
+    }
+    for (const std::vector<unsigned char>& tile : data.tiles) {
+        auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+        if (!copy) {
+            dtFreeNavMesh(mesh);
+            return nullptr;
+        }
+        std::memcpy(copy, tile.data(), tile.size());
+        if (dtStatusFailed(mesh->addTile(copy, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(copy);
+            dtFreeNavMesh(mesh);
+            return nullptr;
+        }
     }
     return mesh;
 }
