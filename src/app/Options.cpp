@@ -41,6 +41,8 @@ std::string usage() {
            "  --fps F           frames per second of the fixed frame time (default 60; headless only,\n"
            "                    a window steps by the real frame time)\n"
            "  --quiet           print only the summary line and errors\n"
+           "  --verbose         also print the game's info lines on standard error (by default only\n"
+           "                    warnings and errors, and one line when there is no sound device)\n"
            "  --drive           with --headless: read one JSON command a line on standard input and\n"
            "                    answer each with one JSON line on standard output, until the input ends;\n"
            "                    every answer has \"ok\" (false with \"error\"). Commands (\"cmd\"):\n"
@@ -103,6 +105,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--drive") {
             o.drive = true;
         } else if (a == "--autoplay") {

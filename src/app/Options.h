@@ -18,6 +18,7 @@ struct Options {
     double fps = 60.0;
     double slowHookMs = 0.0;  // 0: the timing probe is off
     bool quiet = false;
+    bool verbose = false;          // --verbose: the game's own info lines on standard error too
     bool drive = false;            // --drive: JSON commands on standard input, answers on standard output
     bool autoplay = false;         // --autoplay: the bot plays levels through the player's input
     int levels = 1;                // --levels: how many levels the bot plays in a row

@@ -77,7 +77,9 @@ int main(int argc, char** argv) {
         }
     }
     platform::World world(options.seed);
-    world.log().setEchoLevel(options.quiet ? platform::Log::Level::Error : platform::Log::Level::Info);
+    world.log().setEchoLevel(options.quiet     ? platform::Log::Level::Error
+                             : options.verbose ? platform::Log::Level::Info
+                                               : platform::Log::Level::Warning);
     world.setSlowHookThreshold(options.slowHookMs / 1000.0);
 
     // The saved-progress commands run instead of the game.

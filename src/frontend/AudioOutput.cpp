@@ -3,7 +3,10 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
+
+#include "frontend/QuietLibraries.h"
 
 namespace frontend {
 
@@ -22,7 +25,11 @@ AudioOutput::~AudioOutput() {
 
 void AudioOutput::open() {
     tried_ = true;
+    // The sound libraries SDL tries print their own failures; the one line below says what matters.
+    prepareRuntimeFolder();
+    std::optional<StderrMuted> muted(std::in_place);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        muted.reset();
         log_.warning(std::string("no sound device; playing silently (") + SDL_GetError() + ")");
         return;
     }
@@ -35,6 +42,7 @@ void AudioOutput::open() {
     want.userdata = &mixer_;
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to what the device takes
+    muted.reset();
     if (!device_) {
         log_.warning(std::string("no sound device; playing silently (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "frontend/Gl.h"
+#include "frontend/QuietLibraries.h"
 
 namespace frontend {
 
@@ -51,6 +52,7 @@ namespace {
 bool startVideo(std::string& error) {
     static bool started = false;
     if (started) return true;
+    prepareRuntimeFolder();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("cannot start the display (is DISPLAY set? under CI run through xvfb-run): ") +
                 SDL_GetError();

@@ -179,9 +179,10 @@ void buildCompleteScreen(World& w, GameObject& screen, UIManagerScript& ui, Imag
     c.btnHome->getComponent<Button>()->onClick.addListener(ui, [uiRef] { if (auto* u = uiRef.get()) u->BtnOnMainClick(words::kTitleMenuScene); });
     c.healthBar = &healthBar;
     GameObject& weapons = widget(w, screen, "WeaponPanel", {0.5f, 0.0f}, {0.0f, 80.0f}, {400.0f, 80.0f}, false);
-    GameObject& text = child(w, weapons, "WeaponText");
+    // The weapon's picture on the left of the panel, its name on the right.
+    GameObject& text = widget(w, weapons, "WeaponText", {1.0f, 0.5f}, {-150.0f, 0.0f}, {280.0f, 80.0f});
     text.addComponent<Text>().color = kWhite;
-    GameObject& image = child(w, weapons, "WeaponImage");
+    GameObject& image = widget(w, weapons, "WeaponImage", {0.0f, 0.5f}, {60.0f, 0.0f}, {120.0f, 80.0f});
     image.addComponent<Image>();
     c.weaponPanel = &weapons;
     c.textReference = &text;
@@ -243,7 +244,7 @@ GamePlayParts buildGamePlayData(World& w) {
     // The health bar the result screen reads: the player's own, or a hidden one without a player.
     Image* playerBar = nullptr;
     if (GameObject* bar = findIn(playerObject, "PlayerCanvas/HealthBar")) playerBar = bar->getComponent<Image>();
-    GameObject& spareBar = widget(w, hud, "SpareHealthBar", {0.0f, 1.0f}, {140.0f, -60.0f}, {240.0f, 8.0f}, false);
+    GameObject& spareBar = widget(w, hud, "SpareHealthBar", {0.0f, 1.0f}, {136.0f, -64.0f}, {240.0f, 20.0f}, false);
     auto& healthBar = panel(spareBar, Vec4(0.2f, 0.85f, 0.3f, 1.0f));
     healthBar.type = Image::Type::Filled;
 
@@ -275,7 +276,8 @@ GamePlayParts buildGamePlayData(World& w) {
     gm.playerModel = &model;
     gm.TPSPlayerData = {&model};
 
-    // The clock, the kill counter with its caption, the countdown.
+    // The clock top centre; the kill and bomb counters top right, left of the minimap's square
+    // (180 units with a margin of 16 in the corner); the countdown over the crosshair.
     GameObject& clockBox = widget(w, manager, "TimerText", {0.5f, 1.0f}, {0.0f, -30.0f}, {160.0f, 40.0f});
     auto& clockText = clockBox.addComponent<Text>();
     clockText.text = "00:00";
@@ -284,15 +286,15 @@ GamePlayParts buildGamePlayData(World& w) {
     clockText.alignment = TextAlignment::MiddleCenter;
     clock.timerText = &clockText;
     gm.timerObj = &clockBox;
-    GameObject& counterBox = widget(w, manager, "KillCounter", {1.0f, 1.0f}, {-120.0f, -30.0f}, {200.0f, 40.0f});
+    GameObject& counterBox = widget(w, manager, "KillCounter", {1.0f, 1.0f}, {-316.0f, -36.0f}, {200.0f, 40.0f});
     panel(counterBox, kPanel).raycastTarget = false;
     gm.enemiesCounter = &label(w, counterBox, "Count", {0.5f, 0.5f}, {50.0f, 0.0f}, "0/0", 26, {100.0f, 40.0f});
     label(w, counterBox, "Caption", {0.5f, 0.5f}, {-50.0f, 0.0f}, "Kills:", 22, {100.0f, 40.0f});
-    GameObject& bombBox = widget(w, manager, "BombCounter", {1.0f, 1.0f}, {-120.0f, -80.0f}, {200.0f, 40.0f}, false);
+    GameObject& bombBox = widget(w, manager, "BombCounter", {1.0f, 1.0f}, {-316.0f, -84.0f}, {200.0f, 40.0f}, false);
     gm.bombCounter = &label(w, bombBox, "Count", {0.5f, 0.5f}, {50.0f, 0.0f}, "0/0", 26, {100.0f, 40.0f});
     label(w, bombBox, "Caption", {0.5f, 0.5f}, {-50.0f, 0.0f}, "Bombs:", 22, {100.0f, 40.0f});
     gm.bombCounterObj = &bombBox;
-    GameObject& countdown = widget(w, manager, "Countdown", {0.5f, 0.5f}, {0.0f, 80.0f}, {240.0f, 160.0f}, false);
+    GameObject& countdown = widget(w, manager, "Countdown", {0.5f, 0.5f}, {0.0f, 100.0f}, {240.0f, 160.0f}, false);
     auto& countdownText = label(w, countdown, "Number", {0.5f, 0.5f}, {0.0f, 0.0f}, "3", 96, {240.0f, 160.0f});
     auto& tick = countdownText.gameObject().addComponent<AudioSource>();
     tick.playOnAwake = false;
@@ -300,24 +302,28 @@ GamePlayParts buildGamePlayData(World& w) {
     gm.countdownTxt = &countdownText;
     gm.countDownObj = &countdown;
 
-    // The headshot indicator, the mission description with its OK button.
-    GameObject& headshot = widget(w, manager, "Headshot", {0.5f, 0.5f}, {0.0f, 140.0f}, {300.0f, 60.0f}, false);
+    // The headshot indicator above the countdown; the mission description with its OK button low in
+    // the middle, between the joystick and the buttons.
+    GameObject& headshot = widget(w, manager, "Headshot", {0.5f, 0.5f}, {0.0f, 220.0f}, {300.0f, 60.0f}, false);
     label(w, headshot, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, "HEADSHOT", 40, {300.0f, 60.0f}).color =
         Vec4(1.0f, 0.2f, 0.1f, 1.0f);
     headshot.addComponent<levelplay::AutoDisabler>();
     gm.headshot = &headshot;
     // Hidden until a description is typed into it.
     GameObject& description =
-        widget(w, manager, "MissionDescription", {0.5f, 0.0f}, {0.0f, 200.0f}, {640.0f, 160.0f}, false);
+        widget(w, manager, "MissionDescription", {0.5f, 0.0f}, {0.0f, 96.0f}, {440.0f, 160.0f}, false);
     panel(description, kPanel);
-    gm.desTM = &label<RichText>(w, description, "Text", {0.5f, 0.5f}, {0.0f, 20.0f}, "", 22, {600.0f, 110.0f});
+    gm.desTM = &label<RichText>(w, description, "Text", {0.5f, 0.5f}, {0.0f, 24.0f}, "", 22, {420.0f, 96.0f});
     Ref<levelplay::GameManagerScript> gmRef(&gm);
-    Button& ok = button(w, description, "BtnDesOK", {0.5f, 0.0f}, {0.0f, 30.0f}, "OK", false);
+    Button& ok = button(w, description, "BtnDesOK", {0.5f, 0.0f}, {0.0f, 32.0f}, "OK", false);
+    RectTransform::of(ok.gameObject()).sizeDelta.y = 48.0f;
     ok.onClick.addListener(gm, [gmRef] { if (auto* g = gmRef.get()) g->MissionDesDialogueOkClick(); });
     gm.btnDesOK = &ok.gameObject();
 
-    // The weapon-unlock announcement: its first child holds the two weapon pictures.
-    GameObject& weaponPanel = widget(w, manager, "WeaponMessage", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 200.0f}, false);
+    // The weapon-unlock announcement, at the left edge between the joystick and the alive panel: its
+    // first child holds the two weapon pictures.
+    GameObject& weaponPanel =
+        widget(w, manager, "WeaponMessage", {0.0f, 0.5f}, {166.0f, 16.0f}, {300.0f, 150.0f}, false);
     panel(weaponPanel, kPanel);
     weaponPanel.addComponent<AudioSource>();  // plays the weapon's line as the panel shows
     weaponPanel.addComponent<Animator>();
@@ -337,8 +343,8 @@ GamePlayParts buildGamePlayData(World& w) {
     for (int i = 0; i < 4; ++i) gm.TDMEnvDataHolde.emplace_back(&child(w, root, "TDMEnv" + std::to_string(i), false));
     gm.playerDamageScifi = &child(w, root, "PlayerDamageScifi", false);
 
-    // The alive panel of survival.
-    GameObject& alive = widget(w, manager, "AlivePanel", {0.0f, 1.0f}, {120.0f, -100.0f}, {200.0f, 40.0f});
+    // The alive panel of survival, top left under the weapon's icon.
+    GameObject& alive = widget(w, manager, "AlivePanel", {0.0f, 1.0f}, {116.0f, -190.0f}, {200.0f, 40.0f});
     // Built hidden, as the panel hides itself: the level manager shows it after the survival countdown.
     Image& aliveImage = panel(alive, kPanel);
     aliveImage.raycastTarget = false;
@@ -358,18 +364,21 @@ GamePlayParts buildGamePlayData(World& w) {
     lookInput.kind = TouchInputArea::Kind::Look;
     lookInput.horizontalAxis = "Mouse X";
     lookInput.verticalAxis = "Mouse Y";
-    GameObject& stick = widget(w, controls, "Joystick", {0.0f, 0.0f}, {160.0f, 160.0f}, {220.0f, 220.0f});
+    GameObject& stick = widget(w, controls, "Joystick", {0.0f, 0.0f}, {126.0f, 126.0f}, {220.0f, 220.0f});
     panel(stick, Vec4(1.0f, 1.0f, 1.0f, 0.2f));
     stick.addComponent<TouchInputArea>();
-    GameObject& fire = inputButton(w, controls, "BtnFire", "Fire1", {-110.0f, 160.0f}, "Fire");
-    GameObject& jump = inputButton(w, controls, "BtnJump", "Jump", {-230.0f, 100.0f}, "Jump");
-    GameObject& crouch = inputButton(w, controls, "BtnCrouch", "Crouch", {-230.0f, 220.0f}, "Crouch");
-    GameObject& reload = inputButton(w, controls, "BtnReload", "Reload", {-110.0f, 290.0f}, "Reload");
-    GameObject& grenade = inputButton(w, controls, "BtnGrenade", "ThrowGrenade", {-340.0f, 160.0f}, "Grenade");
+    // The buttons in two rows at the bottom right, over the read-outs' row: Grenade, Jump and Fire,
+    // then Crouch over Jump and Reload over Fire.
+    GameObject& fire = inputButton(w, controls, "BtnFire", "Fire1", {-64.0f, 112.0f}, "Fire");
+    GameObject& jump = inputButton(w, controls, "BtnJump", "Jump", {-168.0f, 112.0f}, "Jump");
+    GameObject& crouch = inputButton(w, controls, "BtnCrouch", "Crouch", {-168.0f, 216.0f}, "Crouch");
+    GameObject& reload = inputButton(w, controls, "BtnReload", "Reload", {-64.0f, 216.0f}, "Reload");
+    GameObject& grenade = inputButton(w, controls, "BtnGrenade", "ThrowGrenade", {-272.0f, 112.0f}, "Grenade");
     // The touch buttons the player's code reads from the cross-platform group.
     for (GameObject* o : {&jump, &crouch, &reload, &grenade})
         o->getComponent<TouchInputButton>()->group = InputGroup::CrossPlatform;
-    GameObject& pauseButton = widget(w, controls, "BtnPause", {1.0f, 1.0f}, {-40.0f, -90.0f}, {56.0f, 56.0f});
+    // The pause button under the minimap's square.
+    GameObject& pauseButton = widget(w, controls, "BtnPause", {1.0f, 1.0f}, {-44.0f, -240.0f}, {56.0f, 56.0f});
     panel(pauseButton, kButton);
     label(w, pauseButton, "Caption", {0.5f, 0.5f}, {0.0f, 0.0f}, "II", 26, {56.0f, 56.0f});
     Ref<UIManagerScript> uiRef(&ui);
@@ -398,10 +407,10 @@ GamePlayParts buildGamePlayData(World& w) {
     ui.controllerUI = {&fire, &jump, &crouch, &reload, &grenade, &look, &stick};
     ui.otherUI = {&hud};
     ui.playerJoyStick = {&stick};
-    GameObject& popup = widget(w, uiObject, "PopUp", {0.5f, 0.5f}, {0.0f, -200.0f}, {500.0f, 60.0f}, false);
+    GameObject& popup = widget(w, uiObject, "PopUp", {0.5f, 0.5f}, {0.0f, -60.0f}, {440.0f, 48.0f}, false);
     panel(popup, kPanel);
     ui.popupDialog = &popup;
-    ui.popupText = &label<RichText>(w, popup, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, "", 22, {480.0f, 60.0f});
+    ui.popupText = &label<RichText>(w, popup, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, "", 22, {420.0f, 48.0f});
     ui.popupStayTime = 2.0f;
     // The survival continue panel, opened after a timed interstitial.
     GameObject& continuePanel = fullScreen(w, uiObject, "SurvivalContinuePanel", false);
@@ -425,7 +434,8 @@ GamePlayParts buildGamePlayData(World& w) {
     // A small centre dot: the head under the crosshair stays in view.
     GameObject& onEnemy = widget(w, uiObject, "CrossOnEnemy", {0.5f, 0.5f}, {0.0f, 0.0f}, {6.0f, 6.0f}, false);
     ui.extraCrossHair = {&panel(onEnemy, Vec4(1.0f, 0.1f, 0.1f, 0.8f))};
-    ui.LevelsNumber = &label(w, hud, "LevelsNumber", {0.0f, 1.0f}, {80.0f, -30.0f}, "", 22);
+    ui.LevelsNumber = &label(w, hud, "LevelsNumber", {0.0f, 1.0f}, {100.0f, -28.0f}, "", 22, {168.0f, 32.0f});
+    ui.LevelsNumber->alignment = TextAlignment::MiddleLeft;
     // A team match hides the HUD and the touch controls while the player is down.
     ui.TDMPlayerUI = {&hud};
     ui.touchControlsCanvas = controls.getComponent<Canvas>();

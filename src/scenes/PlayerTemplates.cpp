@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/core/Camera.h"
 #include "platform/effects/CameraShake.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/ui/Canvas.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/ui/Image.h"
@@ -58,9 +59,10 @@ AudioSource& quietSource(GameObject& o) {
 }
 
 template <class Label>
-Label& label(World& w, GameObject& canvas, std::string name, Vec2 anchor, Vec2 position, std::string text) {
+Label& label(World& w, GameObject& canvas, std::string name, Vec2 anchor, Vec2 position, std::string text,
+             Vec2 box = {160.0f, 40.0f}) {
     GameObject& o = child(w, canvas, std::move(name));
-    RectTransform::of(o).place(anchor, position, {160.0f, 40.0f});
+    RectTransform::of(o).place(anchor, position, box);
     auto& l = o.addComponent<Label>();
     l.text = std::move(text);
     l.fontSize = 24;
@@ -74,6 +76,7 @@ void deadPlayerCamera(World& w, GameObject& root) {
     cam.setTag(kMainCameraTag);
     cam.transform().setLocalEulerAngles({30.0f, 0.0f, 0.0f});
     cam.addComponent<Camera>();
+    cam.addComponent<AudioListener>();  // the failure's lines are heard after the fall
 }
 
 }  // namespace
@@ -98,6 +101,7 @@ GameObject& buildPlayer(World& w) {
     GameObject& cam = child(w, root, "MainCamera", {0.0f, 1.75f, 0.0f});
     cam.setTag(kMainCameraTag);
     cam.addComponent<Camera>();
+    cam.addComponent<AudioListener>();  // the level's ears: without them nothing is heard
     cam.addComponent<CameraShake>();
     cam.addComponent<player::camerarotate>();
 
@@ -134,13 +138,18 @@ GameObject& buildPlayer(World& w) {
     crosshair.addComponent<Animator>().setController(std::move(aim));
 
     GameObject& bar = child(w, canvasObject, "HealthBar");
-    RectTransform::of(bar).place({0.0f, 1.0f}, {140.0f, -30.0f}, {240.0f, 20.0f});
+    // Top left, under the level number: the bar with its number beside it, then (under the weapon's
+    // icon row) the healing items' counts.
+    RectTransform::of(bar).place({0.0f, 1.0f}, {136.0f, -64.0f}, {240.0f, 20.0f});
     auto& barImage = bar.addComponent<Image>();
     barImage.type = Image::Type::Filled;
     barImage.color = Vec4(0.2f, 0.85f, 0.3f, 1.0f);
-    auto& healthText = label<Text>(w, canvasObject, "HealthText", {0.0f, 1.0f}, {300.0f, -30.0f}, "100");
-    auto& kitText = label<RichText>(w, canvasObject, "HealthKitCount", {1.0f, 0.0f}, {-220.0f, 60.0f}, "0");
-    auto& syringeText = label<RichText>(w, canvasObject, "SyringeCount", {1.0f, 0.0f}, {-120.0f, 60.0f}, "0");
+    auto& healthText = label<Text>(w, canvasObject, "HealthText", {0.0f, 1.0f}, {304.0f, -64.0f}, "100", {80.0f, 32.0f});
+    healthText.alignment = TextAlignment::MiddleLeft;
+    auto& kitText =
+        label<RichText>(w, canvasObject, "HealthKitCount", {0.0f, 1.0f}, {174.0f, -124.0f}, "0", {60.0f, 40.0f});
+    auto& syringeText =
+        label<RichText>(w, canvasObject, "SyringeCount", {0.0f, 1.0f}, {242.0f, -124.0f}, "0", {60.0f, 40.0f});
 
     // Movement and health.
     auto& pc = root.addComponent<player::playercontroller>();

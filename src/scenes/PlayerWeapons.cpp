@@ -292,16 +292,20 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
     platform::RectTransform::of(hud).stretch();
     rig.hud = &hud;
     GameObject& panel = child(w, hud, "AmmoPanel");
-    platform::RectTransform::of(panel).place(Vec2(1.0f, 0.0f), Vec2(-140.0f, 60.0f), Vec2(220.0f, 80.0f));
+    // The read-outs run along the bottom right, under the touch buttons; the icon of the weapon in
+    // hand sits top left, under the health bar.
+    platform::RectTransform::of(panel).place(Vec2(1.0f, 0.0f), Vec2(-116.0f, 32.0f), Vec2(200.0f, 40.0f));
     rig.ammoPanel = &panel;
     GameObject& ammoLabel = child(w, panel, "AmmoText");
     platform::RectTransform::of(ammoLabel).stretch();
     auto& ammoText = ammoLabel.addComponent<platform::Text>();
     ammoText.fontSize = 28;
+    ammoText.alignment = platform::TextAlignment::MiddleRight;
     rig.ammoText = &ammoText;
     GameObject& grenadeLabel = child(w, hud, "GrenadeText");
-    platform::RectTransform::of(grenadeLabel).place(Vec2(1.0f, 0.0f), Vec2(-300.0f, 60.0f), Vec2(80.0f, 60.0f));
+    platform::RectTransform::of(grenadeLabel).place(Vec2(1.0f, 0.0f), Vec2(-264.0f, 32.0f), Vec2(80.0f, 40.0f));
     auto& grenadeText = grenadeLabel.addComponent<platform::Text>();
+    grenadeText.alignment = platform::TextAlignment::MiddleCenter;
     rig.grenadeText = &grenadeText;
     GameObject& crosshair = child(w, hud, "Crosshair");
     // A small centre dot, so the crosshair never hides the head it is on.
@@ -312,7 +316,7 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
     platform::RectTransform::of(wheel).stretch();
     rig.wheelPanel = &wheel;
     GameObject& icons = child(w, hud, "EquippedIcons");
-    platform::RectTransform::of(icons).place(Vec2(0.0f, 1.0f), Vec2(120.0f, -60.0f), Vec2(160.0f, 80.0f));
+    platform::RectTransform::of(icons).place(Vec2(0.0f, 1.0f), Vec2(76.0f, -124.0f), Vec2(120.0f, 60.0f));
 
     // One weapon object per in-game weapon number.
     std::vector<platform::Ref<GameObject>> equippedIcons;

@@ -94,12 +94,13 @@ TEST(MainWindowTest, TheFirstLevelIsSeenFromThePlayersEyesWithItsHudAndCountdown
             colours.insert({p.x / 16, p.y / 16, p.z / 16});
         }
     EXPECT_GT(colours.size(), 12u) << "the level, not one flat colour";
-    // The kill counter's dark panel in the top-right corner, the light Fire button at the lower
-    // right, and the white digits of the countdown in the middle (pixels counted from the top-left).
+    // The kill counter's dark panel at the top right (left of the minimap), the light Fire button at
+    // the lower right, and the white digits of the countdown in the middle (pixels counted from the
+    // top-left).
     auto dark = [](glm::u8vec3 p) { return p.x < 70 && p.y < 70 && p.z < 90; };
     auto light = [](glm::u8vec3 p) { return p.x > 110 && p.y > 110 && p.z > 110; };
-    EXPECT_TRUE(dark(img.at(1075, 20)));
-    EXPECT_TRUE(light(img.at(1130, 585)));
+    EXPECT_TRUE(dark(img.at(868, 36)));
+    EXPECT_TRUE(light(img.at(1175, 570)));
     int white = 0;
     for (int y = 240; y < 320; ++y)
         for (int x = 600; x < 680; ++x) {

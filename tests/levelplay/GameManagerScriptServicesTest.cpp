@@ -155,7 +155,13 @@ TEST_F(LevelServices, TheWeaponAnnouncementComesTenSecondsIntoItsLevels) {
         const bool scar = std::string(c.weapon) == "Scar L";
         EXPECT_EQ(L.scarPicture->activeSelf(), scar);
         EXPECT_EQ(L.hmgPicture->activeSelf(), !scar);
-        EXPECT_EQ(played(scar ? "scarUnlockedVO" : "hmgUnlockedVO"), 1);
+        const char* line = scar ? "scarUnlockedVO" : "hmgUnlockedVO";
+        EXPECT_EQ(played(line), 1);
+        // Heard, not only played: the level's camera carries the ears.
+        for (const auto& p : t.world.service<platform::Audio>().plays())
+            if (p.clip == line) {
+                EXPECT_TRUE(p.heard) << line << " plays where nobody hears it";
+            }
         auto* animator = L.weaponPanel->getComponent<platform::Animator>();
         EXPECT_TRUE(animator->enabled());
         t.seconds(5.0);
