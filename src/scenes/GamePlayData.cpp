@@ -291,6 +291,7 @@ GamePlayParts buildGamePlayData(World& w) {
     gm.enemiesCounter = &label(w, counterBox, "Count", {0.5f, 0.5f}, {50.0f, 0.0f}, "0/0", 26, {100.0f, 40.0f});
     label(w, counterBox, "Caption", {0.5f, 0.5f}, {-50.0f, 0.0f}, "Kills:", 22, {100.0f, 40.0f});
     GameObject& bombBox = widget(w, manager, "BombCounter", {1.0f, 1.0f}, {-316.0f, -84.0f}, {200.0f, 40.0f}, false);
+    panel(bombBox, kPanel).raycastTarget = false;
     gm.bombCounter = &label(w, bombBox, "Count", {0.5f, 0.5f}, {50.0f, 0.0f}, "0/0", 26, {100.0f, 40.0f});
     label(w, bombBox, "Caption", {0.5f, 0.5f}, {-50.0f, 0.0f}, "Bombs:", 22, {100.0f, 40.0f});
     gm.bombCounterObj = &bombBox;
@@ -311,9 +312,9 @@ GamePlayParts buildGamePlayData(World& w) {
     gm.headshot = &headshot;
     // Hidden until a description is typed into it.
     GameObject& description =
-        widget(w, manager, "MissionDescription", {0.5f, 0.0f}, {0.0f, 96.0f}, {440.0f, 160.0f}, false);
+        widget(w, manager, "MissionDescription", {0.5f, 0.0f}, {0.0f, 96.0f}, {400.0f, 160.0f}, false);
     panel(description, kPanel);
-    gm.desTM = &label<RichText>(w, description, "Text", {0.5f, 0.5f}, {0.0f, 24.0f}, "", 22, {420.0f, 96.0f});
+    gm.desTM = &label<RichText>(w, description, "Text", {0.5f, 0.5f}, {0.0f, 24.0f}, "", 22, {380.0f, 96.0f});
     Ref<levelplay::GameManagerScript> gmRef(&gm);
     Button& ok = button(w, description, "BtnDesOK", {0.5f, 0.0f}, {0.0f, 32.0f}, "OK", false);
     RectTransform::of(ok.gameObject()).sizeDelta.y = 48.0f;

@@ -294,18 +294,21 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
     GameObject& panel = child(w, hud, "AmmoPanel");
     // The read-outs run along the bottom right, under the touch buttons; the icon of the weapon in
     // hand sits top left, under the health bar.
-    platform::RectTransform::of(panel).place(Vec2(1.0f, 0.0f), Vec2(-116.0f, 32.0f), Vec2(200.0f, 40.0f));
+    platform::RectTransform::of(panel).place(Vec2(1.0f, 0.0f), Vec2(-146.0f, 32.0f), Vec2(260.0f, 40.0f));
     rig.ammoPanel = &panel;
     GameObject& ammoLabel = child(w, panel, "AmmoText");
     platform::RectTransform::of(ammoLabel).stretch();
     auto& ammoText = ammoLabel.addComponent<platform::Text>();
     ammoText.fontSize = 28;
     ammoText.alignment = platform::TextAlignment::MiddleRight;
+    ammoText.color = Vec4(1.0f);
     rig.ammoText = &ammoText;
     GameObject& grenadeLabel = child(w, hud, "GrenadeText");
-    platform::RectTransform::of(grenadeLabel).place(Vec2(1.0f, 0.0f), Vec2(-264.0f, 32.0f), Vec2(80.0f, 40.0f));
+    platform::RectTransform::of(grenadeLabel).place(Vec2(1.0f, 0.0f), Vec2(-316.0f, 32.0f), Vec2(64.0f, 40.0f));
     auto& grenadeText = grenadeLabel.addComponent<platform::Text>();
     grenadeText.alignment = platform::TextAlignment::MiddleCenter;
+    grenadeText.fontSize = 24;
+    grenadeText.color = Vec4(1.0f);
     rig.grenadeText = &grenadeText;
     GameObject& crosshair = child(w, hud, "Crosshair");
     // A small centre dot, so the crosshair never hides the head it is on.
