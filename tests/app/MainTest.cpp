@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "../frontend/WindowTesting.h"
 #include "frontend/Screenshot.h"
@@ -51,6 +53,50 @@ TEST(MainTest, TheHelpListsTheWindowFlags) {
     for (const char* flag : {"--headless", "--windowed WxH", "--fullscreen", "--screenshot PATH", "--screenshot-frame",
                              "--frames N", "F3"})
         EXPECT_TRUE(has(r.out, flag)) << flag;
+}
+
+// What a player sees on standard error: the game's own info lines only when asked (--verbose), and
+// of the sound libraries' complaints about a missing device only the game's one line.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+TEST(MainTest, AHeadlessRunIsSilentOnStandardErrorUnlessAskedToTalk) {
+    TempFolder folder;
+    // The bot's level logs the soldiers' deaths and the shots through them at the info level.
+    const std::string run = "--headless --autoplay --save-file '" + folder.file("progress.db") + "'";
+    ExecutableRun quiet = runExecutable(run, "", app::testing::StandardError::Alone);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.out, "");
+    ExecutableRun verbose = runExecutable(run + " --verbose", "", app::testing::StandardError::Alone);
+    EXPECT_EQ(verbose.status, 0);
+    EXPECT_TRUE(has(verbose.out, "[info] ")) << verbose.out;
+    EXPECT_TRUE(has(runExecutable("--help").out, "--verbose"));
+}
+
+TEST(MainWindowTest, AWindowWithoutASoundDeviceSaysSoInOneLine) {
+    WINDOW_TEST_START();
+    TempFolder folder;
+    const std::string run = "--mode 0 --map 0 --level 0 --frames 10 --windowed 640x360 --save-file '" +
+                            folder.file("progress.db") + "'";
+    // SDL's own order of sound systems, and the sound library alone on a card that is not there;
+    // and no session runtime folder either.
+    for (const char* env : {"env -u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR",
+                            "env -u XDG_RUNTIME_DIR SDL_AUDIODRIVER=alsa ALSA_CARD=99"}) {
+        SCOPED_TRACE(env);
+        ExecutableRun r = runExecutable(run, env, app::testing::StandardError::Alone);
+        EXPECT_EQ(r.status, 0) << r.out;
+        const std::vector<std::string> lines = linesOf(r.out);
+        EXPECT_LE(lines.size(), 1u) << r.out;
+        for (const std::string& line : lines) EXPECT_TRUE(has(line, "no sound device")) << line;
+        // Asked to talk, the game's own info lines come too.
+        ExecutableRun verbose = runExecutable(run + " --verbose", env, app::testing::StandardError::Alone);
+        EXPECT_TRUE(has(verbose.out, "[info] window: ")) << verbose.out;
+    }
 }
 
 TEST(MainWindowTest, TheGameWritesAScreenshotOfTheFrameAskedFor) {

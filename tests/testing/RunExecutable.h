@@ -14,10 +14,11 @@ namespace app::testing {
 
 struct ExecutableRun {
     int status = -1;  // the exit code; -1 when the program did not exit by itself (a signal)
-    std::string out;  // standard output, and standard error unless it was dropped
+    std::string out;  // standard output and standard error, as asked
 };
 
-enum class StandardError { Kept, Dropped };  // kept: it joins the output
+// Kept: it joins the output; Dropped: only the output is collected; Alone: only standard error is.
+enum class StandardError { Kept, Dropped, Alone };
 
 // Runs the game with `args` (shell words), `env` put before it (e.g. "env -u DISPLAY", or
 // "timeout 20" for a run that might hang) and `input` as its standard input (nothing by default;
@@ -40,7 +41,9 @@ inline ExecutableRun runExecutable(const std::string& args, const std::string& e
     char cache[] = "/tmp/breachpoint-cache-XXXXXX";
     if (!mkdtemp(cache)) return run;
     std::string command = "XDG_CACHE_HOME='" + std::string(cache) + "' " + env + " '" BREACHPOINT_EXE "' " + args;
-    command += errors == StandardError::Kept ? " 2>&1" : " 2>/dev/null";
+    command += errors == StandardError::Kept      ? " 2>&1"
+               : errors == StandardError::Dropped ? " 2>/dev/null"
+                                                  : " 2>&1 >/dev/null";
     command += " <'" + inputFile + "'";
     if (FILE* p = popen(command.c_str(), "r")) {
         char buf[4096];
