@@ -89,6 +89,19 @@ void EventPump::post(SystemEvent kind) {
     SDL_PushEvent(&e);
 }
 
+void EventPump::postKey(Key key, bool down) {
+    for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+        if (keyOf(static_cast<SDL_Scancode>(code)) != key) continue;
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.windowID = window_.handle() ? SDL_GetWindowID(window_.handle()) : 0;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = static_cast<SDL_Scancode>(code);
+        SDL_PushEvent(&e);
+        return;
+    }
+}
+
 void EventPump::postMouseButton(MouseButton button, bool down, Vec2 at) {
     const Uint32 window = window_.handle() ? SDL_GetWindowID(window_.handle()) : 0;
     const int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));

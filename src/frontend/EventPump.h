@@ -43,6 +43,8 @@ public:
     void postMouseButton(MouseButton button, bool down, Vec2 windowPosition);
     // Queues typed text (UTF-8, as the system's text input sends it).
     void postText(const std::string& utf8);
+    // Queues a press or release of one of the game's keys, as the keyboard sends it.
+    void postKey(Key key, bool down);
     // The system's text input (and its typing events) is on only while the game has a field to
     // type into.
     void setTextInput(bool on);

@@ -195,6 +195,10 @@ void WindowRunner::postText(const std::string& utf8) {
     if (events_) events_->postText(utf8);
 }
 
+void WindowRunner::postKey(Key key, bool down) {
+    if (events_) events_->postKey(key, down);
+}
+
 void WindowRunner::postMouseButton(MouseButton button, bool down, Vec2 windowPosition) {
     if (events_) events_->postMouseButton(button, down, windowPosition);
 }

@@ -92,6 +92,8 @@ public:
     void postMouseButton(MouseButton button, bool down, Vec2 windowPosition);
     // Posts typed text, for the text field that has the focus.
     void postText(const std::string& utf8);
+    // Posts a real key press or release.
+    void postKey(Key key, bool down);
     const AudioBridge& sound() const { return bridge_; }
 
 private:
