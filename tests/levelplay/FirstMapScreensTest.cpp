@@ -2,8 +2,11 @@
 // look follows, the camera shaker, panels shown only when opened, a free pointer on the screens.
 #include "LevelFixture.h"
 
+#include <cmath>
+
 #include "levelplay/AlivePanelController.h"
 #include "player/CamersShaker.h"
+#include "platform/core/Camera.h"
 #include "platform/ui/WidgetInput.h"
 #include "progress/SavedKeys.h"
 
@@ -69,6 +72,54 @@ TEST_F(FirstMapScreens, AScreenWithButtonsAsksForAFreePointerUntilPlayResumes) {
     ui().TriggerScreen(UIManagerScript::kMissionCompleteScreen, 0.0f);
     t.frame();
     EXPECT_TRUE(pointer.pointerWanted());
+}
+
+// A control the player can tell apart: a caption on it or on a child. (A picture by name still
+// shows as a flat colour in the window, a square like any other.)
+bool labelled(const GameObject& control) {
+    bool found = false;
+    auto look = [&](const GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const Text* t : o.getComponents<Text>()) found |= t->enabled() && !t->plainText().empty();
+    };
+    look(control);
+    for (platform::Transform* c : control.transform().children()) look(c->gameObject());
+    return found;
+}
+
+TEST_F(FirstMapScreens, ThePauseControlsCarryCaptionsAndTheCrosshairLeavesAHeadInView) {
+    play(0, 0);
+    t.seconds(4.5);
+    GameObject* pauseButton = at("TouchControls/Controls/BtnPause");
+    ASSERT_TRUE(pauseButton && pauseButton->activeInHierarchy());
+    EXPECT_TRUE(labelled(*pauseButton));
+    ui().TriggerScreenWithoutDelay(UIManagerScript::kPauseScreen);
+    t.frame();
+    for (const char* name : {"BtnSound", "BtnAutoFire", "Sensitivity"}) {
+        GameObject* control = at(std::string("UIManager/PauseScreen/") + name);
+        ASSERT_TRUE(control && control->activeInHierarchy()) << name;
+        EXPECT_TRUE(labelled(*control)) << name << " is a bare square";
+    }
+    ui().BtnOnResumeClick();
+    t.frame();
+
+    // A soldier's head 20 m away, on the 1280x720 reference screen through the player's camera.
+    auto& pointer = t.world.service<platform::WidgetInput>();
+    pointer.setScreenSize({1280.0f, 720.0f});
+    const float fov = L.mainCamera->getComponent<platform::Camera>()->fieldOfView;
+    const float head = 0.28f * 720.0f / (2.0f * 20.0f * std::tan(fov * 0.5f * 3.14159265f / 180.0f));
+    ui().SetCrossHairOnEnemy(true);
+    std::vector<Ref<platform::Image>> marks = ui().customCrossHair;
+    marks.insert(marks.end(), ui().extraCrossHair.begin(), ui().extraCrossHair.end());
+    ASSERT_FALSE(marks.empty());
+    for (auto& mark : marks) {
+        ASSERT_TRUE(mark);
+        if (!platform::Canvas::isVisible(mark->gameObject())) continue;
+        const platform::Rect r = pointer.screenRectOf(mark->gameObject());
+        EXPECT_LT(std::max(r.size.x, r.size.y), head) << mark->gameObject().path() << " hides the head it is on";
+        EXPECT_NEAR(r.center().x, 640.0f, 1.0f);
+        EXPECT_NEAR(r.center().y, 360.0f, 1.0f);
+    }
 }
 
 }  // namespace
