@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <unistd.h>
 #include <cmath>
 #include <cstdio>
@@ -89,6 +90,32 @@ TEST(AutoplayBotTest, TheExecutableWalksTheMenusPlaysLevelsInARowAndComesBackToT
     const app::testing::ExecutableRun windowed = app::testing::runExecutable("--autoplay --levels 2");
     EXPECT_EQ(windowed.status, 2);
     EXPECT_NE(windowed.out.find("give --headless too"), std::string::npos) << windowed.out;
+}
+
+// Level 39 is the last of the solo ladder and its screen has no Next: once it is won the bot goes on
+// with a later map's first level, or its last line says why it stopped.
+TEST(AutoplayBotTest, PastTheLastLevelOfAMapTheBotGoesOnOrSaysWhyItStopped) {
+    platform::testing::TempFolder folder;
+    const app::testing::ExecutableRun run = app::testing::runExecutable(
+        "--headless --autoplay --mode 0 --level 39 --levels 12 --seed 2 --quiet --save-file '" +
+        folder.file("progress.db") + "'");
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::vector<std::string> lines;
+    std::istringstream in(run.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto won = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("mode 0, map 0, level 39: won", 0) == 0;
+    });
+    ASSERT_NE(won, lines.end()) << "the bot never won the last level: " << run.out;
+    ASSERT_NE(won + 1, lines.end()) << "nothing said after the last level: " << run.out;
+    const std::string& next = *(won + 1);
+    const bool nextMap = next.rfind("mode 0, map ", 0) == 0 && next.rfind("mode 0, map 0,", 0) != 0 &&
+                         next.find(", level 0: ") != std::string::npos;
+    const bool saysWhy = next.rfind("stopped after ", 0) == 0 && next.find("level 39 is the last") != std::string::npos;
+    EXPECT_TRUE(nextMap || saysWhy) << next;
+    if (saysWhy) {
+        EXPECT_EQ(&next, &lines.back()) << "the reason is the last line";
+    }
 }
 
 TEST(AutoplayBotTest, ItsFlagsRefuseWhatTheyCannotDo) {
