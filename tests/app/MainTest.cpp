@@ -68,7 +68,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 TEST(MainTest, AHeadlessRunIsSilentOnStandardErrorUnlessAskedToTalk) {
     TempFolder folder;
     // The bot's level logs the soldiers' deaths and the shots through them at the info level.
-    const std::string run = "--headless --autoplay --save-file '" + folder.file("progress.db") + "'";
+    const std::string run = "--headless --autoplay --mode 0 --save-file '" + folder.file("progress.db") + "'";
     ExecutableRun quiet = runExecutable(run, "", app::testing::StandardError::Alone);
     EXPECT_EQ(quiet.status, 0);
     EXPECT_EQ(quiet.out, "");
