@@ -277,7 +277,7 @@ GamePlayParts buildGamePlayData(World& w) {
     gm.TPSPlayerData = {&model};
 
     // The clock top centre; the kill and bomb counters top right, left of the minimap's square
-    // (180 units with a margin of 16 in the corner); the countdown over the crosshair.
+    // (180 units with a margin of 16 in the corner); the countdown above the crosshair.
     GameObject& clockBox = widget(w, manager, "TimerText", {0.5f, 1.0f}, {0.0f, -30.0f}, {160.0f, 40.0f});
     auto& clockText = clockBox.addComponent<Text>();
     clockText.text = "00:00";

@@ -138,8 +138,8 @@ GameObject& buildPlayer(World& w) {
     crosshair.addComponent<Animator>().setController(std::move(aim));
 
     GameObject& bar = child(w, canvasObject, "HealthBar");
-    // Top left, under the level number: the bar with its number beside it, then (under the weapon's
-    // icon row) the healing items' counts.
+    // Top left, under the level number: the bar with its number beside it, then the healing items'
+    // counts beside the icon of the weapon in hand.
     RectTransform::of(bar).place({0.0f, 1.0f}, {136.0f, -64.0f}, {240.0f, 20.0f});
     auto& barImage = bar.addComponent<Image>();
     barImage.type = Image::Type::Filled;
