@@ -84,9 +84,10 @@ TEST(MainWindowTest, AWindowWithoutASoundDeviceSaysSoInOneLine) {
     const std::string run = "--mode 0 --map 0 --level 0 --frames 10 --windowed 640x360 --save-file '" +
                             folder.file("progress.db") + "'";
     // SDL's own order of sound systems, and the sound library alone on a card that is not there;
-    // and no session runtime folder either.
-    for (const char* env : {"env -u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR",
-                            "env -u XDG_RUNTIME_DIR SDL_AUDIODRIVER=alsa ALSA_CARD=99"}) {
+    // and no session runtime folder either. (The sanitizer build's leak checker lists the
+    // suppressions it used at exit; that list is the build's, not the game's.)
+    for (const char* env : {"env -u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR LSAN_OPTIONS=print_suppressions=0",
+                            "env -u XDG_RUNTIME_DIR SDL_AUDIODRIVER=alsa ALSA_CARD=99 LSAN_OPTIONS=print_suppressions=0"}) {
         SCOPED_TRACE(env);
         ExecutableRun r = runExecutable(run, env, app::testing::StandardError::Alone);
         EXPECT_EQ(r.status, 0) << r.out;
