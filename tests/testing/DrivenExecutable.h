@@ -14,7 +14,8 @@ namespace app::testing {
 class DrivenExecutable {
 public:
     // Starts `breachpoint --headless --drive` with `args` added (shell words); standard error is
-    // dropped, as it only carries the logs.
+    // dropped, as it only carries the logs. A game still running after ten minutes is ended, so a
+    // hung game fails the test instead of holding it.
     explicit DrivenExecutable(const std::string& args) {
         signal(SIGPIPE, SIG_IGN);  // a game that ended early makes send() answer nothing instead
         int in[2], out[2];
@@ -32,7 +33,7 @@ public:
             close(in[1]);
             close(out[0]);
             close(out[1]);
-            const std::string command = "exec '" BREACHPOINT_EXE "' --headless --drive " + args + " 2>/dev/null";
+            const std::string command = "exec timeout 600 '" BREACHPOINT_EXE "' --headless --drive " + args + " 2>/dev/null";
             execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
