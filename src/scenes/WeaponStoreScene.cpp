@@ -68,7 +68,7 @@ void buildCatalogue(World& w, GameObject& panel, WeaponSelectionHandler& store) 
     Sprites& pictures = w.service<Sprites>();
     store.catagoryTypesOffOnSprites = {pictures.add("itemNormal"), pictures.add("itemSelected")};
     store.catagoryTypesOffOnSprites_ = {pictures.add("categoryOff"), pictures.add("categoryOn")};
-    GameObject& models = menu::picture(w, panel, "ModelStage", "modelStage", menu::kCentre, {140.0f, 80.0f}, {560.0f, 260.0f})
+    GameObject& models = menu::picture(w, panel, "ModelStage", "modelStage", menu::kCentre, {140.0f, 55.0f}, {560.0f, 180.0f})
                              .gameObject();
     for (int c = 0; c < kStoreCategoryCount; ++c) {
         const float x = (static_cast<float>(c) - 2.5f) * 170.0f;
@@ -76,7 +76,7 @@ void buildCatalogue(World& w, GameObject& panel, WeaponSelectionHandler& store) 
                                    {0.5f, 1.0f}, {x, -130.0f}, {160.0f, 50.0f});
         store.catagoryTypes.push_back(*tab.gameObject().getComponent<Image>());
         menu::onClick(tab, store, [c](WeaponSelectionHandler& s) { s.OnWeaponTypeClick(c); });
-        GameObject& items = menu::picture(w, panel, "Items" + std::to_string(c), "itemList", {0.0f, 0.5f}, {190.0f, 20.0f},
+        GameObject& items = menu::picture(w, panel, "Items" + std::to_string(c), "itemList", {0.0f, 0.5f}, {190.0f, -15.0f},
                                           {340.0f, 420.0f}, false)
                                 .gameObject();
         store.weaponsScroller.push_back(items);
@@ -110,7 +110,7 @@ void buildCatalogue(World& w, GameObject& panel, WeaponSelectionHandler& store) 
 
 // The shown weapon's name, stat bars, price, Buy and Equip.
 void buildDetails(World& w, GameObject& panel, WeaponSelectionHandler& store) {
-    Text& name = menu::caption(w, panel, "WeaponName", "", menu::kCentre, {140.0f, 240.0f}, {500.0f, 50.0f}, 34);
+    Text& name = menu::caption(w, panel, "WeaponName", "", menu::kCentre, {140.0f, 175.0f}, {500.0f, 40.0f}, 30);
     animate(name.gameObject());
     store.weaponName = name;
     const char* statNames[] = {"Damage", "Force", "Range"};
@@ -145,7 +145,7 @@ void buildDetails(World& w, GameObject& panel, WeaponSelectionHandler& store) {
                            .gameObject();
     menu::caption(w, *store.btnEquiped.get(), "Caption", "EQUIPPED", menu::kCentre, {0.0f, 0.0f}, {240.0f, 60.0f}, 22);
     store.unlockData = {owned};
-    GameObject& hint = menu::caption(w, panel, "WeaponUnlockText", "", menu::kCentre, {140.0f, -50.0f}, {500.0f, 36.0f}, 22).gameObject();
+    GameObject& hint = menu::caption(w, panel, "WeaponUnlockText", "", menu::kCentre, {140.0f, -55.0f}, {500.0f, 36.0f}, 22).gameObject();
     store.WeaponUnlockText = hint;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Driver.h"
+#include "app/DriverScript.h"
 #include "app/Json.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
@@ -36,44 +37,14 @@ TEST(JsonTest, ReadsAndWritesValuesWithEscapes) {
     }
 }
 
-class DriverTest : public ::testing::Test {
+class DriverTest : public ::testing::Test, public app::testing::DriverScript {
 public:
+    DriverTest() : DriverScript([this](const std::string& line) { return driver.handle(line); }) {}
+
     platform::testing::TestWorld t;
     app::Driver driver{t.world};
 
     void SetUp() override { scenes::registerAll(t.world); }
-
-    // Sends one command and returns its answer, which must say ok.
-    Json send(const std::string& line) {
-        std::string error;
-        auto answer = Json::parse(driver.handle(line), error);
-        EXPECT_TRUE(answer) << error;
-        if (!answer) return Json::object();
-        const Json* ok = answer->get("ok");
-        EXPECT_TRUE(ok && ok->isBool() && ok->asBool()) << line << " -> " << answer->dump();
-        return *answer;
-    }
-    std::string errorOf(const std::string& line) {
-        std::string error;
-        auto answer = Json::parse(driver.handle(line), error);
-        if (!answer || !answer->get("ok") || answer->get("ok")->asBool()) return "(no error) " + (answer ? answer->dump() : error);
-        return answer->get("error")->asString();
-    }
-    // The text of the visible widget whose path ends with `name`.
-    std::string widgetText(const std::string& name) {
-        const Json answer = send(R"({"cmd":"widgets"})");
-        for (const Json& w : answer.get("widgets")->items()) {
-            const std::string& path = w.get("path")->asString();
-            if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
-                w.get("text"))
-                return w.get("text")->asString();
-        }
-        return "(not visible)";
-    }
-    int kills() { return static_cast<int>(send(R"({"cmd":"level"})").get("kills")->asNumber()); }
-    static std::string pointText(const Json& p) {
-        return "[" + p.items()[0].dump() + "," + p.items()[1].dump() + "," + p.items()[2].dump() + "]";
-    }
 };
 
 TEST_F(DriverTest, PlaysASoloLevelThroughItsCommands) {
@@ -109,55 +80,8 @@ TEST_F(DriverTest, PlaysASoloLevelThroughItsCommands) {
     for (const Json& o : all.get("objects")->items()) camera |= o.get("tag")->asString() == "MainCamera";
     EXPECT_TRUE(camera);
 
-    // Each living enemy is brought in front of the player, looked at and shot with "Fire1".
-    const double yaws[] = {0, 90, 180, 270, 45, 135, 225, 315};
-    for (int shot = 0; shot < quota; ++shot) {
-        std::string enemy;
-        for (int wait = 0; wait < 100 && enemy.empty(); ++wait) {
-            const Json found = send(R"({"cmd":"tree","tag":"Enemy"})");
-            for (const Json& o : found.get("objects")->items())
-                if (o.get("active")->asBool() && o.get("health") && o.get("health")->asNumber() > 0 && enemy.empty())
-                    enemy = o.get("path")->asString();
-            if (enemy.empty()) send(R"({"cmd":"advance","frames":10})");
-        }
-        ASSERT_FALSE(enemy.empty()) << "no enemy came for shot " << shot;
-        // A place 6 m away where the enemy can stand, tried around the player.
-        bool placed = false;
-        for (double yaw : yaws) {
-            Json look = send(R"({"cmd":"look","yaw":)" + Json(yaw).dump() + "}");
-            if (look.get("sight")->asNumber() < 8.0) continue;
-            const double ex = look.get("eye")->items()[0].asNumber(), ez = look.get("eye")->items()[2].asNumber();
-            const double fx = look.get("forward")->items()[0].asNumber(), fz = look.get("forward")->items()[2].asNumber();
-            const double n = std::hypot(fx, fz);
-            const std::string spot = "[" + Json(ex + fx / n * 6).dump() + "," +
-                                     Json(look.get("eye")->items()[1].asNumber() - 1.6).dump() + "," +
-                                     Json(ez + fz / n * 6).dump() + "]";
-            std::string error;
-            auto a = Json::parse(driver.handle(R"({"cmd":"place","path":")" + enemy + R"(","at":)" + spot + "}"), error);
-            if (a && a->get("ok")->asBool()) {
-                placed = true;
-                break;
-            }
-        }
-        ASSERT_TRUE(placed);
-        const int before = kills();
-        send(R"({"cmd":"press","button":"Fire1"})");
-        for (int i = 0; i < 60 && kills() == before; ++i) {
-            // Aim at the enemy's chest wherever it walks.
-            Json pos;
-            const Json under = send(R"({"cmd":"tree","under":")" + enemy + R"("})");
-            for (const Json& o : under.get("objects")->items())
-                if (o.get("path")->asString() == enemy) pos = *o.get("position");
-            if (pos.isArray()) {
-                Json chest = Json::array().push(pos.items()[0]).push(pos.items()[1].asNumber() + 1.2).push(pos.items()[2]);
-                send(R"({"cmd":"look","at":)" + pointText(chest) + "}");
-            }
-            send(R"({"cmd":"advance","frames":10})");
-        }
-        send(R"({"cmd":"release","button":"Fire1"})");
-        ASSERT_EQ(kills(), before + 1) << "the shots did not bring " << enemy << " down";
-        EXPECT_EQ(widgetText("KillCounter/Count"), std::to_string(before + 1) + "/" + std::to_string(quota));
-    }
+    shootDown(quota);
+    if (HasFatalFailure()) return;
 
     // The quota down: the mission-complete screen comes and pays, and its Next button starts the
     // next level with the solo ladder of the first map raised.

@@ -1,0 +1,169 @@
+// The menu scenes as a player sees them in a window: each screenshot is more than a flat colour,
+// every tappable button the widget list names is drawn where the list puts it (its pixels are not
+// the background's), no two buttons cover each other, and no caption lies over a button it does
+// not belong to.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../frontend/WindowTesting.h"
+#include "app/Driver.h"
+#include "app/DriverScript.h"
+#include "frontend/WindowRunner.h"
+#include "platform/testing/TestWorld.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+using app::Json;
+
+struct Widget {
+    std::string path, kind, text;
+    bool interactable = false;
+    float x = 0, y = 0, w = 0, h = 0;  // from the canvas's bottom-left
+
+    bool contains(const Widget& o) const { return o.x >= x - 1 && o.y >= y - 1 && o.x + o.w <= x + w + 1 && o.y + o.h <= y + h + 1; }
+    bool overlaps(const Widget& o) const {
+        return std::min(x + w, o.x + o.w) - std::max(x, o.x) > 1 && std::min(y + h, o.y + o.h) - std::max(y, o.y) > 1;
+    }
+    bool under(const Widget& o) const { return path.starts_with(o.path + "/"); }
+};
+
+struct Shot {
+    frontend::Image image;
+    std::vector<Widget> widgets;
+};
+
+// Opens a window on `scene`, taps `taps` one after the other (each once it can be tapped), and takes
+// the screenshot with the widget list of that frame.
+Shot shoot(const std::string& scene, const std::vector<std::string>& taps) {
+    Shot shot;
+    platform::testing::TestWorld t;
+    scenes::registerAll(t.world);
+    app::Driver driver{t.world};
+    app::testing::DriverScript script([&](const std::string& line) { return driver.handle(line); });
+
+    const std::string path = windowtesting::shotPath(scene.c_str());
+    frontend::WindowConfig config;
+    config.fixedFrameSeconds = 1.0 / 60.0;
+    config.screenshotPath = path;
+    config.screenshotAfterFrames = 90;
+    frontend::WindowRunner runner(t.world, config);
+    std::string error;
+    if (!runner.open(error)) {
+        ADD_FAILURE() << error;
+        return shot;
+    }
+    t.world.loadScene(scene);
+    size_t next = 0;
+    // The panels come in over the first frames; the taps follow, each once it can be taken.
+    for (int frame = 0; runner.frame(); ++frame)
+        if (frame >= 20 && next < taps.size() &&
+            script.errorOf(R"({"cmd":"tap","widget":")" + taps[next] + R"("})").starts_with("(no error)"))
+            ++next;
+    if (!runner.error().empty() || !frontend::readPng(path, shot.image, error)) ADD_FAILURE() << runner.error() << error;
+    const Json list = script.send(R"({"cmd":"widgets"})");
+    for (const Json& w : list.get("widgets")->items()) {
+        const Json& r = *w.get("rect");
+        shot.widgets.push_back({w.get("path")->asString(), w.get("kind")->asString(),
+                                w.get("text") ? w.get("text")->asString() : "", w.get("interactable")->asBool(),
+                                static_cast<float>(r.get("x")->asNumber()), static_cast<float>(r.get("y")->asNumber()),
+                                static_cast<float>(r.get("w")->asNumber()), static_cast<float>(r.get("h")->asNumber())});
+    }
+    EXPECT_EQ(next, taps.size()) << "not every tap was taken in " << scene;
+    return shot;
+}
+
+// The commonest colour of the picture.
+glm::u8vec3 background(const frontend::Image& img) {
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int y = 0; y < img.height; y += 5)
+        for (int x = 0; x < img.width; x += 5) {
+            const glm::u8vec3 p = img.at(x, y);
+            ++counts[{p.x, p.y, p.z}];
+        }
+    const auto most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    return {std::get<0>(most->first), std::get<1>(most->first), std::get<2>(most->first)};
+}
+
+bool differs(glm::u8vec3 a, glm::u8vec3 b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) > 24;
+}
+
+struct MenuCase {
+    const char* scene;
+    std::vector<std::string> taps;
+    std::vector<std::string> mainButtons;  // ends of their paths
+};
+
+TEST(MenuScreenshotTest, EachMenuIsDrawnWithItsButtonsWhereTheWidgetListPutsThem) {
+    WINDOW_TEST_START();
+    const MenuCase cases[] = {
+        {"StartUp", {}, {}},
+        {"MM", {}, {"BtnPlay", "BtnStore", "BtnTutorial", "BtnWatchVideo", "BtnProfile", "BtnQuit", "BtnRateUs", "BtnMoreGames"}},
+        {"MM2", {"BtnSolo", "BtnMap0"}, {"LevelSelection/BtnLevel0", "LevelSelection/BtnLevel39", "BtnBack"}},
+        {"WeaponSelection", {}, {"BtnCategory0", "BtnCategory5", "BtnItem0", "BtnEquiped", "BtnBack", "BtnNext"}},
+    };
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const Shot shot = shoot(c.scene, c.taps);
+        const frontend::Image& img = shot.image;
+        ASSERT_EQ(img.width, 1280);
+        ASSERT_EQ(img.height, 720);
+        std::set<std::tuple<int, int, int>> colours;
+        for (int y = 0; y < img.height; y += 7)
+            for (int x = 0; x < img.width; x += 7) {
+                const glm::u8vec3 p = img.at(x, y);
+                colours.insert({p.x / 16, p.y / 16, p.z / 16});
+            }
+        EXPECT_GE(colours.size(), 3u) << "a blank screen";
+        const glm::u8vec3 back = background(img);
+
+        // A screen drawn over a whole other screen hides that one.
+        const auto covered = [&](size_t i) {
+            for (size_t j = i + 1; j < shot.widgets.size(); ++j)
+                if (shot.widgets[j].kind == "image" && !shot.widgets[i].under(shot.widgets[j]) && shot.widgets[j].contains(shot.widgets[i]))
+                    return true;
+            return false;
+        };
+        // Every text is drawn: some of its pixels differ from the background around it.
+        for (size_t i = 0; i < shot.widgets.size(); ++i) {
+            const Widget& w = shot.widgets[i];
+            if (w.kind != "text" || w.text.empty() || covered(i)) continue;
+            int ink = 0;
+            const glm::u8vec3 around = windowtesting::atCanvas(img, std::max(w.x - 2, 0.0f), w.y + w.h / 2);
+            for (float y = w.y + 2; y < w.y + w.h - 2; y += 2)
+                for (float x = w.x + 2; x < w.x + w.w - 2; x += 2) ink += differs(windowtesting::atCanvas(img, x, y), around);
+            EXPECT_GT(ink, 3) << w.path << " \"" << w.text << "\" is not drawn";
+        }
+        for (const std::string& name : c.mainButtons) {
+            const auto found = std::find_if(shot.widgets.begin(), shot.widgets.end(), [&](const Widget& w) { return w.path.ends_with(name); });
+            ASSERT_NE(found, shot.widgets.end()) << name << " is not in the widget list";
+            const Widget& b = *found;
+            EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.w <= 1280 && b.y + b.h <= 720) << name << " is off the screen";
+            for (auto [fx, fy] : {std::pair{0.15f, 0.2f}, std::pair{0.85f, 0.2f}, std::pair{0.15f, 0.8f}, std::pair{0.85f, 0.8f}})
+                EXPECT_TRUE(differs(windowtesting::atCanvas(img, b.x + b.w * fx, b.y + b.h * fy), back))
+                    << name << " is not drawn at its rect (" << b.x << "," << b.y << " " << b.w << "x" << b.h << ")";
+        }
+        // No button covers another, and no caption lies over a button it is not a part of.
+        for (size_t i = 0; i < shot.widgets.size(); ++i) {
+            const Widget& b = shot.widgets[i];
+            if (!b.interactable || b.kind != "button" || covered(i)) continue;
+            for (size_t j = 0; j < shot.widgets.size(); ++j) {
+                const Widget& o = shot.widgets[j];
+                if (i == j || o.under(b) || b.under(o) || covered(j)) continue;
+                const bool otherButton = o.interactable && o.kind == "button";
+                const bool caption = o.kind == "text" && !o.text.empty();
+                if ((otherButton || caption) && b.overlaps(o) && !(caption && o.contains(b)))
+                    ADD_FAILURE() << o.path << " lies over " << b.path;
+            }
+        }
+    }
+}
+
+}  // namespace
