@@ -8,6 +8,7 @@
 #include "levelplay/TutorialHandlerScript.h"
 #include "levelplay/UIManagerScript.h"
 #include "opponents/BarrelExplotionHandlerScript.h"
+#include "opponents/DroidHealth.h"
 #include "opponents/EnemyWrapperScript.h"
 #include "opponents/HealthScript.h"
 #include "opponents/HitBox.h"
@@ -139,7 +140,11 @@ void raycastfire::firebullet() {
     } else if (tag == words::kBarrelTag) {
         if (auto* barrel = target->getComponent<opponents::BarrelExplotionHandlerScript>()) barrel->DoDamageExplodeBarrel();
     } else if (tag == words::kDroidsAITag) {
-        if (damageDroid && damageDroid(*target, kDroidShotDamage)) log.info("Fire on droids!");
+        // The droid behind the collider takes the shot.
+        if (auto* droid = target->getComponentInParent<opponents::DroidHealth>()) {
+            droid->OnDamage(opponents::DamageInfo(opponents::DamageType::Bullet, kDroidShotDamage, d, hit, &gameObject()));
+            log.info("Fire on droids!");
+        }
     }
     if (tag == words::kHitBoxTag) {
         if (auto* gm = GM.get())

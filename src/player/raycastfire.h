@@ -3,7 +3,6 @@
 // shot line, the tracer, the impact effects by surface, and the short melee strike.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,9 +52,6 @@ public:
     void fireMelee();   // the short melee strike: 3 units, 1000 damage
     void AutoIsOneHSDisabler();
 
-    // Gives the droid of a "DroidsAI" collider a hit of `amount`; false when it has no droid health.
-    // Set by whoever places the droids; empty, a droid takes only the "Damage" message.
-    std::function<bool(platform::GameObject& droid, float amount)> damageDroid;
 
 private:
     void onAwake() override;

@@ -33,6 +33,7 @@
 #include "player/CamersShaker.h"
 #include "player/playerrotate.h"
 #include "player/raycastfire.h"
+#include "scenes/DroidTemplates.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
@@ -261,7 +262,7 @@ GamePlayParts buildGamePlayData(World& w) {
     gm.uim = &ui;
     gm.timerRef = &clock;
     gm.Enemies = soldierEnemyList();
-    gm.ScifiRobots = robotEnemyList();
+    gm.ScifiRobots = droidEnemyList();
     gm.bombDiffuseVo = {clips.add("bombDefused0", 1.6f), clips.add("bombDefused1", 1.4f)};
     gm.LevelsToGetGun = {};
     if (playerObject) {
@@ -342,7 +343,7 @@ GamePlayParts buildGamePlayData(World& w) {
     for (int i = 0; i < 4; ++i) gm.soloEnvData.emplace_back(&child(w, root, "SoloEnv" + std::to_string(i), false));
     gm.TDMManager = &child(w, root, "TDMManager", false);
     for (int i = 0; i < 4; ++i) gm.TDMEnvDataHolde.emplace_back(&child(w, root, "TDMEnv" + std::to_string(i), false));
-    gm.playerDamageScifi = &child(w, root, "PlayerDamageScifi", false);
+    if (playerObject) gm.playerDamageScifi = &buildDroidsPlayer(w, *playerObject);
 
     // The alive panel of survival, top left under the weapon's icon.
     GameObject& alive = widget(w, manager, "AlivePanel", {0.0f, 1.0f}, {116.0f, -190.0f}, {200.0f, 40.0f});

@@ -8,6 +8,7 @@
 #include "scenes/MenuScenes.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
+#include "scenes/DroidTemplates.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/StandInEnemies.h"
 #include "words/SceneNames.h"
@@ -19,6 +20,7 @@ void registerAll(platform::World& world) {
     registerPlayerTemplates(world);
     registerWeaponTemplates(world);
     registerEnemyTemplates(world);
+    registerDroidTemplates(world);
     registerStandInEnemies(world);
     registerBombTemplate(world);
     registerGamePlayData(world);

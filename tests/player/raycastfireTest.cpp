@@ -9,9 +9,11 @@
 #include "levelplay/TutorialHandlerScript.h"
 #include "levelplay/UIManagerScript.h"
 #include "opponents/BarrelExplotionHandlerScript.h"
+#include "opponents/DroidHealth.h"
 #include "opponents/EnemyWrapperScript.h"
 #include "opponents/HealthScript.h"
 #include "opponents/HitBox.h"
+#include "platform/ai/DroidBrain.h"
 #include "platform/effects/FloatingCombatText.h"
 #include "platform/ui/Image.h"
 #include "platform/effects/LineRenderer.h"
@@ -112,27 +114,27 @@ TEST_F(Shots, WhatAHitDoesFollowsTheTagOfWhatWasHit) {
     auto& soldier = t.object("Soldier").addComponent<opponents::HealthScript>();
     soldier.health = 1e6f;
     target.addComponent<opponents::HitBox>().myScript = soldier;
-    std::vector<float> droidHits;
-    shots().damageDroid = [&](GameObject&, float amount) {
-        droidHits.push_back(amount);
-        return true;
-    };
+    // A droid whose brain is ready takes the shot in its health.
+    auto& droid = target.addComponent<opponents::DroidHealth>();
+    auto& brain = target.addComponent<platform::DroidBrain>();
+    brain.wakeUpSeconds = 0.0f;
+    brain.activate(true);
     shots().playerID = 3;
 
     struct Row {
         const char* tag;
         bool tutorialStep;
         float barrelHealth;
-        size_t droidHits;
+        float droidHealth;
         int soldierHitBy;  // the shooter recorded on the soldier behind the hit box
         size_t bodyTexts;
     };
     const Row rows[] = {
-        {"DemoEnemy", true, 100.0f, 0, 0, 0},
-        {"Barrel", false, 80.0f, 0, 0, 0},
-        {"DroidsAI", false, 80.0f, 1, 0, 0},
-        {"HitBox", false, 80.0f, 1, 3, 1},
-        {"Untagged", false, 80.0f, 1, 3, 1},
+        {"DemoEnemy", true, 100.0f, 100.0f, 0, 0},
+        {"Barrel", false, 80.0f, 100.0f, 0, 0},
+        {"DroidsAI", false, 80.0f, 80.0f, 0, 0},
+        {"HitBox", false, 80.0f, 80.0f, 3, 1},
+        {"Untagged", false, 80.0f, 80.0f, 3, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tag);
@@ -143,13 +145,13 @@ TEST_F(Shots, WhatAHitDoesFollowsTheTagOfWhatWasHit) {
         shoot();
         EXPECT_EQ(tutorial.isInvoking(), row.tutorialStep);
         EXPECT_FLOAT_EQ(barrel.health, row.barrelHealth);
-        EXPECT_EQ(droidHits.size(), row.droidHits);
+        EXPECT_FLOAT_EQ(droid.health, row.droidHealth);
+        EXPECT_EQ(t.log().contains("Fire on droids!"), std::string(row.tag) == "DroidsAI");
         EXPECT_EQ(soldier.hitBy, row.soldierHitBy);
         EXPECT_EQ(bodyTexts(), row.bodyTexts);
         ASSERT_EQ(hits.taken.size(), damageBefore + 1);  // every hit sends "Damage" up
         EXPECT_FLOAT_EQ(hits.last(), gun(kRifle).damage);
     }
-    EXPECT_FLOAT_EQ(droidHits[0], 20.0f);
 }
 
 TEST_F(Shots, DamageGoesUpThroughTheParentsOfWhatWasHit) {
