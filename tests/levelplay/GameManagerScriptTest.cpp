@@ -6,6 +6,7 @@
 
 #include "LevelFixture.h"
 #include "platform/services/Analytics.h"
+#include "scenes/DroidTemplates.h"
 #include "scenes/EnemyTemplates.h"
 #include "progress/SavedKeys.h"
 
@@ -61,11 +62,12 @@ TEST_F(LevelStart, SoloCounterReadsZeroOfTheQuotaAndTheFlowCountsOneBelowZero) {
     EXPECT_TRUE(L.countDownObj->activeSelf());
 }
 
-TEST_F(LevelStart, RobotInvasionFightsTheRobots) {
+TEST_F(LevelStart, RobotInvasionFightsTheDroids) {
     withStandIns = false;
     play(2, 9);
     EXPECT_TRUE(gm().playerDamageScifi->activeSelf());
-    EXPECT_EQ(gm().GetEnemyWithID(5), scenes::robotEnemyList()[5]);
+    EXPECT_EQ(t.world.findWithTag(words::kDroidsPlayerTag), gm().playerDamageScifi.get());
+    EXPECT_EQ(gm().GetEnemyWithID(5), scenes::droidEnemyList()[5]);
 }
 
 // ---- The goal check --------------------------------------------------------------------------------
