@@ -10,6 +10,7 @@
 #include "levelplay/BombDiffusalController.h"
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/UIManagerScript.h"
+#include "opponents/DroidHealth.h"
 #include "opponents/HealthScript.h"
 #include "platform/core/MathUtil.h"
 #include "platform/navigation/Navigation.h"
@@ -23,6 +24,7 @@
 #include "player/weaponselector.h"
 #include "progress/MMStatsHolder.h"
 #include "progress/SavedKeys.h"
+#include "words/Tags.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/LevelBoot.h"
 
@@ -73,6 +75,20 @@ void turnToward(player::playerrotate& pr, player::camerarotate& cr, Vec3 target,
 }
 
 GameObject* rootOf(GameObject* o) { return o ? &o->transform().root()->gameObject() : nullptr; }
+
+// A soldier or a droid still standing.
+bool alive(const GameObject& o) {
+    if (auto* soldier = o.getComponent<opponents::HealthScript>()) return soldier->health > 0.0f;
+    if (auto* droid = o.getComponent<opponents::DroidHealth>()) return !droid->isDead();
+    return false;
+}
+
+// Where the bot aims: at a droid's hit volume, at a soldier's chest.
+Vec3 aimPoint(const GameObject& enemy) {
+    for (platform::Collider* c : enemy.getComponentsInChildren<platform::Collider>())
+        if (c->compareTag(words::kDroidsAITag)) return c->bounds().center;
+    return enemy.transform().position() + Vec3(0.0f, kChest, 0.0f);
+}
 
 // The volume of the nearest bomb still to defuse, if any.
 platform::SphereCollider* nearestBomb(platform::World& world, Vec3 feet) {
@@ -130,10 +146,9 @@ void AutoplayBot::update() {
     float visibleDist = std::numeric_limits<float>::max(), nearestDist = visibleDist;
     world_.forEachObject([&](GameObject& o) {
         if (o.isDestroyPending() || !o.activeInHierarchy()) return;
-        auto* health = o.getComponent<opponents::HealthScript>();
-        if (!health || health->health <= 0.0f) return;
+        if (!alive(o)) return;
         GameObject* enemy = rootOf(&o);
-        const Vec3 aim = enemy->transform().position() + Vec3(0.0f, kChest, 0.0f);
+        const Vec3 aim = aimPoint(*enemy);
         const float dist = glm::length(aim - eye);
         if (dist < nearestDist) nearestDist = dist, nearest = enemy;
         if (dist >= visibleDist || dist < 1e-3f) return;
@@ -156,7 +171,7 @@ void AutoplayBot::update() {
 
     const double now = world_.time().timeExact();
     if (visible) {
-        turnToward(*pr, *cr, visible->transform().position() + Vec3(0.0f, kChest, 0.0f), false);
+        turnToward(*pr, *cr, aimPoint(*visible), false);
         platform::RaycastHit hit;
         const bool onTarget = physics.raycast(view.position(), view.forward(), 200.0f,
                                               platform::Physics::kDefaultRaycastLayers, hit) &&

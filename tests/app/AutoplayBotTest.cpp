@@ -15,6 +15,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/Options.h"
+#include "platform/effects/MeshShatter.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/testing/RunLength.h"
 #include "platform/testing/TempFolder.h"
@@ -25,7 +26,8 @@
 
 namespace {
 
-app::LevelOutcome playFirstLevel(uint64_t seed, int mode = 0) {
+// `shattered`, when given, counts the meshes broken in the level (the hovering droids' deaths).
+app::LevelOutcome playFirstLevel(uint64_t seed, int mode = 0, size_t* shattered = nullptr) {
     platform::testing::TestWorld t(seed);
     scenes::registerAll(t.world);
     std::string error;
@@ -34,6 +36,7 @@ app::LevelOutcome playFirstLevel(uint64_t seed, int mode = 0) {
     t.world.loadScene(scene);
     auto played = app::autoplay(t.world, 1, 60.0);
     EXPECT_EQ(played.size(), 1u);
+    if (shattered) *shattered = t.world.service<platform::MeshShatter>().requestCount();
     return played.empty() ? app::LevelOutcome{} : played.front();
 }
 
@@ -55,6 +58,23 @@ TEST(AutoplayBotTest, WinsTheFirstSoloLevelOverMostSeeds) {
     }
     std::printf("the bot won %d of %zu seeds\n", wins, std::size(seeds));
     EXPECT_GE(wins, 4);
+}
+
+// Robot invasion fields the droids; the bot shoots its way through them.
+TEST(AutoplayBotTest, WinsTheFirstRobotInvasionLevelAgainstDroids) {
+    int wins = 0;
+    size_t hoversDown = 0;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        size_t shattered = 0;
+        const app::LevelOutcome o = playFirstLevel(seed, 2, &shattered);
+        hoversDown += shattered;
+        std::printf("seed %llu: %s\n", static_cast<unsigned long long>(seed), app::formatOutcome(o).c_str());
+        if (o.result == "won") ++wins;
+        EXPECT_GT(o.kills, 0);
+    }
+    std::printf("the bot won %d of 10 seeds against droids\n", wins);
+    EXPECT_EQ(wins, 10);
+    EXPECT_GT(hoversDown, 0u) << "the droids, hovering ones among them, were fought";
 }
 
 // A bomb-defusal level is only won once the bot has stood in every bomb for its whole defusal.
