@@ -303,6 +303,6 @@ void BM_SoldierFightFrame(benchmark::State& state) {
     state.counters["us_per_soldier"] = seconds / static_cast<double>(state.iterations()) * 1e6 / count;
 }
 
-BENCHMARK(BM_SoldierFightFrame)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoldierFightFrame)->Arg(8)->Arg(16)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
