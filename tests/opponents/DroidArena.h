@@ -1,5 +1,6 @@
 // A small arena for the droid behaviours: a floor, a wall that can hide the player, the player (a
-// capsule tagged "Player" with its "DroidsPlayer" point at the chest) and the game's droid templates.
+// capsule tagged "Player" with the game's "DroidsPlayer" object at its chest) and the game's droid
+// templates.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,9 +42,7 @@ public:
         capsule.setCenter({0, 1, 0});
         capsule.setRadius(0.4f);
         capsule.setHeight(2.0f);
-        GameObject& chest = t.object("DroidsPlayer", player);
-        chest.setTag(words::kDroidsPlayerTag);
-        chest.transform().setLocalPosition({0, 1.3f, 0});
+        scenes::buildDroidsPlayer(t.world, *player).setActive(true);
         placePlayer({0, 0, 10});
     }
 

@@ -4,9 +4,12 @@
 #include "DroidArena.h"
 #include "opponents/DroidHealth.h"
 #include "platform/core/MathUtil.h"
+#include "opponents/ParticleSystemController.h"
 #include "opponents/ProjectileTargetable.h"
 #include "opponents/StaticAttackController.h"
 #include "opponents/WheelerAttackMoveController.h"
+#include "opponents/WheelerMovementMotor.h"
+#include "platform/ai/DroidWeapon.h"
 
 namespace opponents::testing {
 
@@ -113,6 +116,46 @@ TEST_F(Droids, AShotDroidTurnsOnThePlayerItCannotSee) {
     EXPECT_FALSE(brain(d).hasPlayer());
     d.getComponent<DroidHealth>()->OnDamage(DamageInfo(DamageType::Bullet, 20.0f));
     EXPECT_TRUE(brain(d).hasPlayer());
+}
+
+TEST_F(Droids, TheWheelsRollForwardTogetherAsTheDroidDrivesStraight) {
+    GameObject& d = droid(scenes::kWheelerDroid, {0, 0, 0});
+    auto& motor = *d.getComponent<WheelerMovementMotor>();
+    t.seconds(1.0);  // it drives straight at the player 10 m ahead
+    const Vec3 right = motor.rightWheel->transform().localEulerAngles();
+    const Vec3 left = motor.leftWheel->transform().localEulerAngles();
+    EXPECT_GT(d.transform().position().z, 1.0f);
+    EXPECT_NE(right, Vec3(0.0f));
+    EXPECT_NEAR(right.x, left.x, 1.0f);
+}
+
+TEST_F(Droids, TheHoveringDroidFliesAtThePlayerBrakesAndHitsIt) {
+    GameObject& d = droid(scenes::kHoverDroid, {0, 0, -10});
+    auto& gun = *d.getComponent<platform::DroidGatling>();
+    placePlayer({0, 0, 10});
+    t.seconds(8.0);
+    const float distance = glm::distance(d.transform().position(), player->transform().position());
+    EXPECT_LT(distance, 6.0f);
+    EXPECT_GT(distance, 2.0f);
+    EXPECT_GT(d.transform().position().y, 1.0f);  // it hovers
+    EXPECT_GT(gun.hits(), 0);
+}
+
+TEST_F(Droids, AnEffectGoesOrSwitchesOffOnceItsParticlesEnd) {
+    for (bool onlyDeactivate : {false, true}) {
+        SCOPED_TRACE(onlyDeactivate);
+        GameObject* effect = t.world.instantiate(scenes::kDroidExplosion, Vec3(0.0f), platform::Quat(1, 0, 0, 0));
+        ASSERT_NE(effect, nullptr);
+        effect->getComponent<ParticleSystemController>()->OnlyDeactivate = onlyDeactivate;
+        const platform::Ref<GameObject> handle(effect);
+        t.seconds(0.4);
+        EXPECT_TRUE(handle && handle->activeSelf());
+        t.seconds(0.7);
+        EXPECT_EQ(static_cast<bool>(handle), onlyDeactivate);
+        if (handle) {
+            EXPECT_FALSE(handle->activeSelf());
+        }
+    }
 }
 
 TEST(DamageInfo, TheConstructorsFillWhatTheyAreNotGiven) {

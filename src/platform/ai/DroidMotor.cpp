@@ -28,7 +28,10 @@ void DroidFreeMotor::onUpdate() {
     velocity_ = math::lerp(velocity_, movement_ * walkingSpeed, dt * walkingSnappiness);
     const Vec3 from = body.position();
     const Vec3 to = step(from, velocity_ * dt);
-    velocity_ = (to - from) / dt;
+    // What stopped it (an edge, a wall) stops it; the ground or hover height raising it does not
+    // make it climb.
+    const Vec3 moved = (to - from) / dt;
+    velocity_ = Vec3(moved.x, velocity_.y, moved.z);
     body.setPosition(to);
 
     const Vec3 flat(facing_.x, 0.0f, facing_.z);
