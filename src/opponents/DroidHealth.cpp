@@ -21,8 +21,10 @@ DroidBrain* DroidHealth::brain() {
 void DroidHealth::OnDamage(const DamageInfo& damage) {
     DroidBrain* b = brain();
     if (!b || !b->isReady()) return;
+    // The killing hit ends in OnDeath, which may take the droid away at once.
+    const Ref<DroidHealth> self(this);
     applyDamage(damage.amount);
-    if (!isDead()) b->spottedPlayer();
+    if (self && !isDead()) b->spottedPlayer();
 }
 
 void DroidHealth::OnDeath() {
