@@ -99,6 +99,9 @@ public:
     // The hierarchy position of the owner, used to order hooks.
     bool hasStarted() const { return started_; }
 
+    // The number of this component's concrete type (see TypeCast.h); set when it is attached.
+    uint32_t concreteType() const { return concreteType_; }
+
 protected:
     template <class T, class A>
     void answer(std::string message, void (T::*handler)(A));
@@ -110,6 +113,7 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class SearchIndex;
     friend class Physics;  // delivers the trigger and collision hooks at the physics step
 
     virtual void onAwake() {}
@@ -135,7 +139,11 @@ private:
         std::function<void(const MessageArg&)> handler;
     };
 
+    static constexpr uint32_t kNoSlot = ~0u;
+
     GameObject* gameObject_ = nullptr;
+    uint32_t concreteType_ = 0;
+    uint32_t typeSlot_ = kNoSlot;  // place in the search index's list of its type
     std::vector<Answer> answers_;
     int routineCount_ = 0;
     int scheduledCount_ = 0;

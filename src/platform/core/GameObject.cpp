@@ -23,6 +23,32 @@ void GameObject::setLayer(int layer) {
     layer_ = layer;
 }
 
+void GameObject::setName(std::string n) { world_->index_.rename(*this, std::move(n)); }
+
+void GameObject::setTag(std::string t) { world_->index_.retag(*this, std::move(t)); }
+
+bool GameObject::isBefore(const GameObject& other) const {
+    const Transform* a = &transform_;
+    const Transform* b = &other.transform_;
+    if (a == b) return false;
+    auto depth = [](const Transform* t) {
+        int d = 0;
+        for (; t->parent(); t = t->parent()) ++d;
+        return d;
+    };
+    int da = depth(a), db = depth(b);
+    for (; da > db; --da) a = a->parent();
+    if (a == b) return false;  // `other` is an ancestor
+    for (; db > da; --db) b = b->parent();
+    if (a == b) return true;   // this is an ancestor
+    while (a->parent() != b->parent()) {
+        a = a->parent();
+        b = b->parent();
+    }
+    if (!a->parent()) return a->gameObject().rootSlot_ < b->gameObject().rootSlot_;
+    return a->slot_ < b->slot_;
+}
+
 void GameObject::setActive(bool on) { world_->setActive(*this, on); }
 
 void GameObject::attach(std::unique_ptr<Component> c) { world_->attachComponent(*this, std::move(c)); }

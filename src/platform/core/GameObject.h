@@ -8,6 +8,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeCast.h"
 
 namespace platform {
 
@@ -24,9 +25,9 @@ public:
     const Transform& transform() const { return transform_; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void setTag(std::string t);
     bool compareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void setLayer(int layer);
@@ -52,14 +53,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isPending(*c)) return t;
+            if (auto* t = detail::castTo<T>(c.get()); t && !isPending(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isPending(*c)) out.push_back(t);
+            if (auto* t = detail::castTo<T>(c.get()); t && !isPending(*c)) out.push_back(t);
         return out;
     }
     // Searches this object and its descendants in hierarchy order.
@@ -93,9 +94,14 @@ public:
     // The path of names from the root, separated by '/'.
     std::string path() const;
 
+    // Whether this object comes before `other` in hierarchy order (roots in order, each object
+    // before its children, children in order).
+    bool isBefore(const GameObject& other) const;
+
 private:
     friend class World;
     friend class Component;
+    friend class SearchIndex;
 
     void attach(std::unique_ptr<Component> c);
     static bool isPending(const Component& c);
@@ -121,6 +127,10 @@ private:
     bool keptAcrossLoads_ = false;
     uint64_t sceneGeneration_ = 0;
     size_t ownedIndex_ = 0;
+    uint32_t nameSlot_ = 0;  // places in the search index's lists of its name and tag
+    uint32_t tagSlot_ = 0;
+    static constexpr uint32_t kNotRoot = ~0u;
+    uint32_t rootSlot_ = kNotRoot;  // place among the world's roots
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -16,16 +16,51 @@ void Transform::setLocalEulerAngles(Vec3 degrees) {
     touch();
 }
 
+void Transform::invalidate() {
+    worldDirty_ = true;
+    if (watchers_ > 0) owner_->world().queueMoved(*this);
+    for (Transform* c : children_)
+        if (!c->worldDirty_) c->invalidate();
+}
+
+void Transform::refresh() const {
+    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1.0f), localScale_);
+    if (parent_) {
+        parent_->ensureWorld();
+        world_ = parent_->world_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        lossyScale_ = parent_->lossyScale_ * localScale_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    worldDirty_ = false;
+}
+
+void Transform::watchMoves() {
+    ++watchers_;
+    ensureWorld();  // from now on every change of its pose queues it
+}
+
+void Transform::unwatchMoves() {
+    if (watchers_ > 0) --watchers_;
+}
+
 Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    ensureWorld();
+    return Vec3(world_[3]);
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    ensureWorld();
+    return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    ensureWorld();
+    return lossyScale_;
 }
 
 void Transform::setPosition(Vec3 p) {
@@ -42,16 +77,15 @@ Vec3 Transform::eulerAngles() const { return math::eulerFromQuat(rotation()); }
 void Transform::setEulerAngles(Vec3 degrees) { setRotation(math::quatFromEuler(degrees)); }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    ensureWorld();
+    return world_;
 }
 
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    Vec3 p = localRotation_ * (local * localScale_) + localPosition_;
-    return parent_ ? parent_->transformPoint(p) : p;
+    ensureWorld();
+    return Vec3(world_ * Vec4(local, 1.0f));
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
@@ -98,7 +132,10 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     detachFromParent();
     parent_ = newParent;
     touch();
-    if (newParent) newParent->children_.push_back(this);
+    if (newParent) {
+        slot_ = static_cast<uint32_t>(newParent->children_.size());
+        newParent->children_.push_back(this);
+    }
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
@@ -106,6 +143,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float v, float s) { return s == 0.0f ? v : v / s; };
         localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
+        touch();
     }
     owner_->world().onReparented(*owner_);
 }
@@ -113,7 +151,8 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
 void Transform::detachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.erase(siblings.begin() + slot_);
+    for (size_t i = slot_; i < siblings.size(); ++i) siblings[i]->slot_ = static_cast<uint32_t>(i);
     parent_ = nullptr;
     touch();
 }
@@ -123,11 +162,7 @@ Transform* Transform::child(int index) const {
     return children_[static_cast<size_t>(index)];
 }
 
-int Transform::siblingIndex() const {
-    if (!parent_) return 0;
-    auto& s = parent_->children_;
-    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
-}
+int Transform::siblingIndex() const { return parent_ ? static_cast<int>(slot_) : 0; }
 
 Transform* Transform::root() {
     Transform* t = this;

@@ -78,11 +78,32 @@ public:
     static uint64_t changeCounter() { return changeCounter_; }
     uint64_t changeStamp() const { return changeStamp_; }
 
+    // Watched transforms join their world's list of moved transforms when their world pose changes
+    // (their own change or an ancestor's); World::takeMovedTransforms hands the list over. The
+    // physics world watches the transforms its colliders and rigid bodies sit on. Counted: each
+    // watch is matched by an unwatch.
+    void watchMoves();
+    void unwatchMoves();
+
 private:
     friend class GameObject;
     friend class World;
+    static constexpr uint32_t kNotQueued = ~0u;
+
     void detachFromParent();
-    void touch() { changeStamp_ = ++changeCounter_; }
+    void touch() {
+        changeStamp_ = ++changeCounter_;
+        if (!worldDirty_) invalidate();
+    }
+    // Marks the world pose of this transform and its subtree out of date. A transform whose pose
+    // is out of date has a whole subtree out of date (a pose is only brought up to date after its
+    // parent's), so the walk stops there.
+    void invalidate();
+    // Brings the cached world pose up to date, parents first.
+    void refresh() const;
+    void ensureWorld() const {
+        if (worldDirty_) refresh();
+    }
 
     static inline uint64_t changeCounter_ = 0;
     uint64_t changeStamp_ = 0;
@@ -93,6 +114,15 @@ private:
     Vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint32_t slot_ = 0;  // place among the parent's children, or among the world's roots
+
+    // The world pose, cached.
+    mutable Mat4 world_{1.0f};
+    mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vec3 lossyScale_{1.0f};
+    mutable bool worldDirty_ = true;
+    uint32_t watchers_ = 0;
+    uint32_t movedSlot_ = kNotQueued;  // place in the world's list of moved transforms
 };
 
 }  // namespace platform

@@ -43,7 +43,8 @@ GameObject& World::createObject(std::string name, Transform* parent) {
     o.ownedIndex_ = owned_.size();
     owned_.push_back(std::move(owned));
     o.sceneGeneration_ = sceneGeneration_;
-    roots_.push_back(&o);
+    index_.addObject(o);
+    addRoot(o);
     if (buildDepth_ > 0) {
         unborn_.push_back(&o);
     } else {
@@ -57,6 +58,8 @@ GameObject& World::createObject(std::string name, Transform* parent) {
 void World::attachComponent(GameObject& o, std::unique_ptr<Component> c) {
     Component& comp = *c;
     comp.gameObject_ = &o;
+    comp.concreteType_ = detail::concreteTypeId(typeid(comp));
+    index_.addComponent(comp);
     o.components_.push_back(std::move(c));
     hookOrderDirty_ = true;
     if (o.born_ && o.activeInHierarchy_) activateComponent(comp);
@@ -146,11 +149,40 @@ void World::setActive(GameObject& o, bool on) {
 void World::onReparented(GameObject& o) {
     hookOrderDirty_ = true;
     bool isRoot = o.transform().parent() == nullptr;
-    auto it = std::find(roots_.begin(), roots_.end(), &o);
-    if (isRoot && it == roots_.end()) roots_.push_back(&o);
-    if (!isRoot && it != roots_.end()) roots_.erase(it);
+    bool wasRoot = o.rootSlot_ != GameObject::kNotRoot;
+    if (isRoot && !wasRoot) addRoot(o);
+    if (!isRoot && wasRoot) removeRoot(o);
     if (!isRoot) o.keptAcrossLoads_ = false;
     refreshActivation(o);
+}
+
+void World::addRoot(GameObject& o) {
+    o.rootSlot_ = static_cast<uint32_t>(roots_.size());
+    roots_.push_back(&o);
+}
+
+void World::removeRoot(GameObject& o) {
+    if (o.rootSlot_ == GameObject::kNotRoot) return;
+    roots_.erase(roots_.begin() + o.rootSlot_);
+    for (size_t i = o.rootSlot_; i < roots_.size(); ++i) roots_[i]->rootSlot_ = static_cast<uint32_t>(i);
+    o.rootSlot_ = GameObject::kNotRoot;
+}
+
+void World::queueMoved(Transform& t) {
+    if (t.movedSlot_ != Transform::kNotQueued) return;
+    t.movedSlot_ = static_cast<uint32_t>(moved_.size());
+    moved_.push_back(&t);
+}
+
+void World::takeMovedTransforms(std::vector<Transform*>& out) {
+    out.clear();
+    for (Transform* t : moved_) {
+        if (!t) continue;  // destroyed since it moved
+        t->movedSlot_ = Transform::kNotQueued;
+        t->ensureWorld();  // so that its next change queues it again
+        out.push_back(t);
+    }
+    moved_.clear();
 }
 
 void World::refreshActivation(GameObject& top) {
@@ -244,6 +276,7 @@ void World::destroyComponentNow(Component& c) {
     stopRoutinesOf(c);
     cancelCalls(c, nullptr);
     c.markDead();
+    index_.removeComponent(c);
     auto it = std::find_if(o.components_.begin(), o.components_.end(),
                            [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     if (it != o.components_.end()) o.components_.erase(it);
@@ -282,8 +315,7 @@ void World::destroyNow(GameObject& o) {
     }
     if (!o.isAlive()) return;
     o.transform().detachFromParent();
-    auto it = std::find(roots_.begin(), roots_.end(), &o);
-    if (it != roots_.end()) roots_.erase(it);
+    removeRoot(o);
     // Children that a destroy hook moved out of the subtree survive; the rest go.
     std::vector<GameObject*> doomed;
     o.visit(true, [&](const GameObject& g) {
@@ -305,6 +337,9 @@ void World::destroyNow(GameObject& o) {
 void World::release(GameObject& o) {
     size_t index = o.ownedIndex_;
     if (index >= owned_.size() || owned_[index].get() != &o) return;
+    index_.removeObject(o);
+    for (auto& c : o.components_) index_.removeComponent(*c);
+    if (o.transform_.movedSlot_ != Transform::kNotQueued) moved_[o.transform_.movedSlot_] = nullptr;
     std::unique_ptr<GameObject> dying = std::move(owned_[index]);
     if (index + 1 != owned_.size()) {
         owned_[index] = std::move(owned_.back());
@@ -429,40 +464,48 @@ GameObject* World::find(std::string_view nameOrPath) const {
         }
         return nullptr;
     }
-    GameObject* found = nullptr;
-    visitHierarchy(false, [&](GameObject& o) {
-        if (o.name() == nameOrPath) found = &o;
-        return found == nullptr;
-    });
-    return found;
+    return firstOf(index_.named(nameOrPath));
 }
 
-GameObject* World::findWithTag(std::string_view tag) const {
-    GameObject* found = nullptr;
-    visitHierarchy(false, [&](GameObject& o) {
-        if (o.tag() == tag) found = &o;
-        return found == nullptr;
-    });
-    return found;
-}
+GameObject* World::findWithTag(std::string_view tag) const { return firstOf(index_.tagged(tag)); }
 
 std::vector<GameObject*> World::findGameObjectsWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
-    visitHierarchy(false, [&](GameObject& o) {
-        if (o.tag() == tag) out.push_back(&o);
-        return true;
-    });
-    return out;
+    return allOf(index_.tagged(tag));
 }
 
 Camera* World::mainCamera() const {
     Camera* found = nullptr;
-    visitHierarchy(false, [&](GameObject& o) {
-        if (o.tag() == kMainCameraTag)
-            if (auto* c = o.getComponent<Camera>(); c && c->enabled()) found = c;
-        return found == nullptr;
-    });
+    for (GameObject* o : index_.tagged(kMainCameraTag)) {
+        if (!searchable(*o, false)) continue;
+        Camera* c = o->getComponent<Camera>();
+        if (c && c->enabled() && (!found || o->isBefore(found->gameObject()))) found = c;
+    }
     return found;
+}
+
+bool World::isBefore(const Component& a, const Component& b) {
+    const GameObject& o = *a.gameObject_;
+    if (&o != b.gameObject_) return o.isBefore(*b.gameObject_);
+    for (auto& c : o.components_) {
+        if (c.get() == &a) return true;
+        if (c.get() == &b) return false;
+    }
+    return false;
+}
+
+GameObject* World::firstOf(const std::vector<GameObject*>& candidates) {
+    GameObject* first = nullptr;
+    for (GameObject* o : candidates)
+        if (searchable(*o, false) && (!first || o->isBefore(*first))) first = o;
+    return first;
+}
+
+std::vector<GameObject*> World::allOf(const std::vector<GameObject*>& candidates) {
+    std::vector<GameObject*> out;
+    for (GameObject* o : candidates)
+        if (searchable(*o, false)) out.push_back(o);
+    std::sort(out.begin(), out.end(), [](const GameObject* a, const GameObject* b) { return a->isBefore(*b); });
+    return out;
 }
 
 void World::forEachObject(const std::function<void(GameObject&)>& f) const {

@@ -2,6 +2,7 @@
 // log, the services, and the frame loop that drives them (the phases are listed in FrameLoop.h).
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "platform/core/Message.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SearchIndex.h"
 #include "platform/core/Service.h"
 #include "platform/core/Time.h"
 
@@ -113,6 +115,10 @@ public:
     // Visits every live object in hierarchy order (inactive ones too).
     void forEachObject(const std::function<void(GameObject&)>& f) const;
 
+    // The watched transforms (Transform::watchMoves) whose world pose changed since the last call,
+    // each once, in the order they first moved. The physics world is the one reader.
+    void takeMovedTransforms(std::vector<Transform*>& out);
+
     // ---- Messages ------------------------------------------------------------------------------
     bool sendMessage(GameObject& to, std::string_view message, const MessageArg& arg = {},
                      Receiver receiver = Receiver::NotRequired);
@@ -168,6 +174,9 @@ private:
     void attachComponent(GameObject& o, std::unique_ptr<Component> c);
     void setActive(GameObject& o, bool on);
     void onReparented(GameObject& o);
+    void addRoot(GameObject& o);
+    void removeRoot(GameObject& o);
+    void queueMoved(Transform& t);
     void refreshActivation(GameObject& top);
     void activateComponent(Component& c);
     void deactivateComponent(Component& c);
@@ -206,6 +215,19 @@ private:
 
     template <class F>
     void visitHierarchy(bool includeInactive, F&& f) const;
+    // Whether a search finds this object, or this component: not waiting for destruction, and
+    // active unless inactive ones are asked for.
+    static bool searchable(const GameObject& o, bool includeInactive) {
+        return !o.destroyPending_ && (includeInactive || o.activeInHierarchy_);
+    }
+    static bool searchable(const Component& c, bool includeInactive) {
+        return !c.destroyPending_ && searchable(*c.gameObject_, includeInactive);
+    }
+    // Hierarchy order of two components: their objects' order, then their order on the object.
+    static bool isBefore(const Component& a, const Component& b);
+    // The first searchable object of a list of candidates, in hierarchy order.
+    static GameObject* firstOf(const std::vector<GameObject*>& candidates);
+    static std::vector<GameObject*> allOf(const std::vector<GameObject*>& candidates);
     bool deliver(GameObject& o, std::string_view message, const MessageArg& arg);
     void reportMissingReceiver(const GameObject& o, std::string_view message);
 
@@ -218,6 +240,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> roots_;
     std::vector<GameObject*> unborn_;
+    SearchIndex index_;
+    std::vector<Transform*> moved_;
     int buildDepth_ = 0;
 
     std::vector<Component*> hookOrder_;
@@ -274,21 +298,23 @@ void World::visitHierarchy(bool includeInactive, F&& f) const {
 
 template <class T>
 T* World::findObjectOfType(bool includeInactive) const {
-    T* found = nullptr;
-    visitHierarchy(includeInactive, [&](GameObject& o) {
-        found = o.getComponent<T>();
-        return found == nullptr;
+    Component* first = nullptr;
+    index_.forEachOfType<T>([&](Component* c) {
+        if (searchable(*c, includeInactive) && (!first || isBefore(*c, *first))) first = c;
     });
-    return found;
+    return first ? detail::castTo<T>(first) : nullptr;
 }
 
 template <class T>
 std::vector<T*> World::findObjectsOfType(bool includeInactive) const {
-    std::vector<T*> out;
-    visitHierarchy(includeInactive, [&](GameObject& o) {
-        for (T* t : o.getComponents<T>()) out.push_back(t);
-        return true;
+    std::vector<Component*> found;
+    index_.forEachOfType<T>([&](Component* c) {
+        if (searchable(*c, includeInactive)) found.push_back(c);
     });
+    std::sort(found.begin(), found.end(), [](const Component* a, const Component* b) { return isBefore(*a, *b); });
+    std::vector<T*> out;
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(detail::castTo<T>(c));
     return out;
 }
 
