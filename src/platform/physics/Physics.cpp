@@ -356,7 +356,7 @@ void PhysicsImpl::rebuildRigid(Body& b) {
 Rigidbody* PhysicsImpl::nearestRigidbody(const GameObject& o, const Rigidbody* skip) const {
     for (const Transform* t = &o.transform(); t; t = t->parent())
         for (auto& c : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb != skip && rb->body_) return rb;
+            if (auto* rb = detail::castTo<Rigidbody>(c.get()); rb && rb != skip && rb->body_) return rb;
     return nullptr;
 }
 
@@ -402,6 +402,7 @@ void PhysicsImpl::addCollider(Collider& c) {
     r.stamp = hierarchyStamp(c.transform());
     r.index = colliders.size();
     colliders.push_back(std::move(owned));
+    c.transform().watchMoves();
     c.record_ = &r;
     c.physics_ = &owner;
     homeCollider(r);
@@ -412,6 +413,7 @@ void PhysicsImpl::removeCollider(Collider& c, bool tell) {
     if (!r) return;
     uint64_t serial = r->serial;
     detachPart(*r);
+    c.transform().unwatchMoves();
     c.record_ = nullptr;
     c.physics_ = nullptr;
     size_t i = r->index;
@@ -434,7 +436,7 @@ void PhysicsImpl::colliderChanged(Collider& c) {
         return;
     }
     r->stamp = ~0ull;  // re-read at the next sync
-    syncedCounter = ~0ull;
+    fullSync = true;
 }
 
 void PhysicsImpl::addRigidbody(Rigidbody& rb) {
@@ -452,6 +454,7 @@ void PhysicsImpl::addRigidbody(Rigidbody& rb) {
     b.layer = rb.gameObject().layer();
     rb.body_ = &b;
     rb.physics_ = &owner;
+    rb.transform().watchMoves();
     // The colliders at and below it that have no nearer rigid body now move with it.
     for (Collider* c : rb.gameObject().getComponentsInChildren<Collider>(false)) {
         ColliderRecord* r = c->record_;
@@ -472,6 +475,7 @@ void PhysicsImpl::removeRigidbody(Rigidbody& rb) {
     rb.velocity_ = toVec(body->getLinearVelocity());
     rb.angularVelocity_ = toVec(body->getAngularVelocity());
     rb.body_ = nullptr;
+    rb.transform().unwatchMoves();
     std::vector<ColliderRecord*> parts;
     parts.swap(bp->parts);
     for (ColliderRecord* r : parts) r->body = nullptr;
@@ -566,15 +570,34 @@ void PhysicsImpl::syncRigid(Body& b) {
     if (rb.gameObject().layer() != b.layer) markDirty(b);
 }
 
+void PhysicsImpl::syncBody(Body& b) {
+    if (b.syncPass == syncPass) return;
+    b.syncPass = syncPass;
+    if (b.kind == Body::Kind::Rigid)
+        syncRigid(b);
+    else
+        syncSingle(b);
+}
+
 void PhysicsImpl::sync() {
     flush();
-    if (Transform::changeCounter() == syncedCounter) return;
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        Body& b = *bodies[i];
-        if (b.kind == Body::Kind::Rigid)
-            syncRigid(b);
-        else
-            syncSingle(b);
+    // Only the bodies whose transforms moved since the last sync are looked at (every body after
+    // a change the transforms do not show).
+    world.takeMovedTransforms(movedTransforms);
+    if (!fullSync && movedTransforms.empty() && moved.empty()) return;
+    ++syncPass;
+    if (fullSync) {
+        fullSync = false;
+        for (size_t i = 0; i < bodies.size(); ++i) syncBody(*bodies[i]);
+    } else {
+        for (Transform* t : movedTransforms)
+            for (auto& c : t->gameObject().components()) {
+                if (auto* collider = detail::castTo<Collider>(c.get()); collider && collider->record_) {
+                    if (Body* b = collider->record_->body) syncBody(*b);
+                } else if (auto* rb = detail::castTo<Rigidbody>(c.get()); rb && rb->body_) {
+                    syncBody(*rb->body_);
+                }
+            }
     }
     std::vector<ColliderRecord*> rehome;
     rehome.swap(moved);
@@ -590,7 +613,6 @@ void PhysicsImpl::sync() {
         homeCollider(*r);
     }
     flush();
-    syncedCounter = Transform::changeCounter();
 }
 
 void PhysicsImpl::writeBack() {
@@ -627,7 +649,7 @@ void PhysicsImpl::step(float dt) {
     if (shuttingDown || dt <= 0.0f) return;
     // A full look at the scene each step, so layer changes reach the pair filter even when nothing
     // moved.
-    syncedCounter = ~0ull;
+    fullSync = true;
     sync();
     if (dt != dampingStep) {
         dampingStep = dt;

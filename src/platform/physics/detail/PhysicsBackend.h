@@ -99,6 +99,7 @@ struct Body {
     bool kinematic = false;    // rigid: as last built
     int layer = 0;             // the layer the pair filter last saw
     uint64_t stamp = 0;        // rigid: hierarchy stamp of the object's pose
+    uint64_t syncPass = 0;     // the last sync that looked at it
     Vec3 comLocal{0.0f};       // rigid: centre of mass in the object's frame
     Vec3 velocityBefore{0.0f}; // rigid: linear velocity before the current step
     size_t index = 0;          // slot in PhysicsImpl::bodies
@@ -148,7 +149,9 @@ struct PhysicsImpl {
     std::vector<std::unique_ptr<Body>> bodies;
     std::vector<Body*> dirtyBodies;
     std::vector<ColliderRecord*> moved;  // colliders that went under another rigid body (or none)
-    uint64_t syncedCounter = ~0ull;
+    std::vector<Transform*> movedTransforms;  // scratch for each sync
+    uint64_t syncPass = 0;
+    bool fullSync = true;  // look at every body at the next sync, moved or not
 
     std::string layerNames[Physics::kLayerCount];
     uint32_t matrix[Physics::kLayerCount];  // bit b of matrix[a]: layers a and b collide
@@ -207,6 +210,7 @@ private:
 public:
     void refilterAll();
 private:
+    void syncBody(Body& b);
     void syncSingle(Body& b);
     void syncRigid(Body& b);
     void writeBack();
