@@ -768,12 +768,4 @@ const std::string& RaycastHit::tag() const {
     return collider ? collider->tag() : none;
 }
 
-namespace detail {
-void* backendCollisionWorld(Physics& physics) {
-    PhysicsImpl& impl = PhysicsImpl::of(physics);
-    impl.sync();
-    return static_cast<btCollisionWorld*>(impl.dynamics.get());
-}
-}  // namespace detail
-
 }  // namespace platform

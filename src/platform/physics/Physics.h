@@ -162,10 +162,4 @@ private:
 // The physics world of the current world.
 inline Physics& physics() { return world().service<Physics>(); }
 
-namespace detail {
-// For benchmarks only: the backend's collision world (a btCollisionWorld*), to measure our queries
-// against the library's own on the very same world.
-void* backendCollisionWorld(Physics& physics);
-}  // namespace detail
-
 }  // namespace platform
