@@ -2,7 +2,6 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/MathUtil.h"
@@ -24,8 +23,10 @@ void Transform::invalidate() {
 }
 
 void Transform::refresh() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
+    // Translation, rotation and scale, put together directly.
+    glm::mat3 r = glm::mat3_cast(localRotation_);
+    Mat4 local(Vec4(r[0] * localScale_.x, 0.0f), Vec4(r[1] * localScale_.y, 0.0f), Vec4(r[2] * localScale_.z, 0.0f),
+               Vec4(localPosition_, 1.0f));
     if (parent_) {
         parent_->ensureWorld();
         world_ = parent_->world_ * local;
