@@ -16,6 +16,13 @@ DroidBrain* AIBehaviour::ai() const {
     return ai_.get();
 }
 
+bool AIBehaviour::wokenAndReady() {
+    DroidBrain* brain = ai();
+    if (!brain) return false;
+    if (!brain->isActive()) brain->activate(true);
+    return brain->isReady() && sight() && motor();
+}
+
 DroidSight* AIBehaviour::sight() const {
     DroidBrain* brain = ai();
     return brain ? brain->sight() : nullptr;

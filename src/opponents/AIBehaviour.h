@@ -22,6 +22,11 @@ public:
     platform::DroidWeapon* weapon() const;
     platform::DroidSight* sight() const;
 
+protected:
+    // The moving controllers' frame start: wakes the brain on the first frame, and says whether it is
+    // ready, with eyes and a motor to act on.
+    bool wokenAndReady();
+
 private:
     mutable platform::Ref<platform::DroidBrain> ai_;
 };

@@ -10,12 +10,9 @@ namespace opponents {
 using namespace platform;
 
 void HoverAttackMoveController::onUpdate() {
-    DroidBrain* brain = ai();
-    if (!brain) return;
-    if (!brain->isActive()) brain->activate(true);
+    if (!wokenAndReady()) return;
     DroidSight* eyes = sight();
     DroidMotor* m = motor();
-    if (!brain->isReady() || !eyes || !m) return;
 
     const Vec3 d = eyes->nearestDirectionToPlayer(0.5f);
     const float length = glm::length(d);

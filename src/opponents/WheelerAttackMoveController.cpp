@@ -17,12 +17,10 @@ constexpr float kLostSeconds = 3.0f;
 }  // namespace
 
 void WheelerAttackMoveController::onUpdate() {
+    if (!wokenAndReady()) return;
     DroidBrain* brain = ai();
-    if (!brain) return;
-    if (!brain->isActive()) brain->activate(true);
     DroidSight* eyes = sight();
     DroidMotor* m = motor();
-    if (!brain->isReady() || !eyes || !m) return;
 
     const float now = time().time();
     if (now < noticeTime + 0.8f) {
