@@ -2,6 +2,9 @@
 // saved progress, then the title menu after six seconds.
 #include "ads/AdsManager.h"
 #include "menus/StartNextScene.h"
+#include "platform/services/PreferenceStore.h"
+#include "progress/GameplayStatistic.h"
+#include "progress/SavedKeys.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuWidgets.h"
@@ -19,8 +22,11 @@ void makeMenuRunObjects(World& w) {
 namespace {
 
 void buildStartUp(World& w) {
-    // The first-run defaults are written here, before any screen reads the store.
     makeMenuRunObjects(w);
+    // A new player's first-run defaults are written as the title menu opens, before any of its
+    // screens reads the store, so the first run can open the title menu's daily-reward panel.
+    if (w.service<PreferenceStore>().getInt(progress::keys::v1_0) == 0)
+        if (auto* firstRun = w.findObjectOfType<progress::GameplayStatistic>(true)) firstRun->gameObject().setActive(false);
     GameObject& ui = menu::canvas(w, "StartUpCanvas");
     GameObject& card = menu::screen(w, ui, "TitleCard", "titleCard", true);
     menu::caption(w, card, "Title", "BREACHPOINT", menu::kCentre, {0.0f, 40.0f}, {900.0f, 120.0f}, 72);

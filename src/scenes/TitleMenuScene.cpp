@@ -7,6 +7,7 @@
 #include "platform/ui/Sprite.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/TitleMenuParts.h"
 #include "words/SceneNames.h"
 
 namespace scenes {
@@ -36,6 +37,7 @@ void buildTopBar(World& w, GameObject& ui, MMHandler& mm) {
     Button& profile = menu::button(w, bar, "BtnProfile", "btnProfile", "", {0.0f, 0.5f}, {170.0f, 0.0f}, {300.0f, 64.0f});
     mm.playerProfileIcon = menu::picture(w, profile.gameObject(), "Avatar", "playerIcon_0", {0.0f, 0.5f}, {36.0f, 0.0f}, {56.0f, 56.0f});
     mm.playerNameTag = menu::caption<RichText>(w, profile.gameObject(), "PlayerName", "", {0.0f, 0.5f}, {170.0f, 0.0f}, {200.0f, 50.0f}, 24);
+    mm.playerNameTag->richText = false;  // a typed name is plain text, never markup
     menu::onClick(profile, mm, [](MMHandler& m) {
         m.BtnGenericUISFX();
         m.OnProfileClick();
@@ -98,6 +100,7 @@ GameObject& buildProfile(World& w, GameObject& ui, MMHandler& mm) {
     GameObject& profile = menu::screen(w, ui, "ProfilePanel", "profilePanel", false);
     menu::caption(w, profile, "Title", "PROFILE", {0.5f, 1.0f}, {0.0f, -150.0f}, {600.0f, 80.0f}, 48);
     mm.playerMIcon = menu::picture(w, profile, "Avatar", "playerIcon_0", menu::kCentre, {0.0f, 20.0f}, {160.0f, 160.0f});
+    buildProfileScreen(w, profile, mm);
     menu::onClick(menu::button(w, profile, "BtnBack", "btnBack", "BACK", menu::kCentre, {0.0f, -160.0f}), mm,
                   [](MMHandler& m) {
                       m.BtnBackSFX();
@@ -168,6 +171,7 @@ void buildTitleMenu(World& w) {
     mm.screens[MMHandler::kBackFromHome] = buildQuitQuestion(w, ui, mm);
     mm.screens[MMHandler::kSceneOpened] = buildFlags(w, ui, mm);
     buildTopBar(w, ui, mm);
+    buildDailyRewards(w, ui, mm);
     mm.sceneNote = menu::sceneNote(w, ui);
     mm.loadingScreen = menu::loadingScreen(w, ui);
 }
