@@ -39,6 +39,7 @@
 #include "scenes/LevelWidgets.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/BombTemplate.h"
 #include "scenes/StandInEnemies.h"
 #include "words/SceneNames.h"
@@ -101,7 +102,7 @@ GamePlayParts buildGamePlayData(World& w) {
     gm.Enemies = soldierEnemyList();
     gm.ScifiRobots = droidEnemyList();
     gm.bombDiffuseVo = {clips.add("bombDefused0", 1.6f), clips.add("bombDefused1", 1.4f)};
-    gm.LevelsToGetGun = {};
+    gm.LevelsToGetGun = rewardLevels();
     if (playerObject) {
         makeSoldierTarget(*playerObject, findIn(playerObject, "Chest"));  // the soldiers hunt the player
         gm.player = playerObject;
@@ -235,6 +236,7 @@ GamePlayParts buildGamePlayData(World& w) {
     menus::MissionFailedHandlerScript* failed = nullptr;
     buildCompleteScreen(w, completeScreen, ui, playerBar ? *playerBar : healthBar, complete);
     buildFailedScreen(w, failedScreen, ui, failed);
+    if (GameObject* reward = parts.gm ? parts.gm->rewardScreen.get() : nullptr) buildRewardScreens(w, *reward, completeScreen);
     parts.complete = complete;
     parts.failed = failed;
     GameObject& banner = widget(w, uiObject, "VictoryBanner", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 120.0f}, false);

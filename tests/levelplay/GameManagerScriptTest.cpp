@@ -105,8 +105,7 @@ TEST_F(LevelStart, SoloGoalCheckBringsTheBossOnceInLevelsFiveToNine) {
 }
 
 TEST_F(LevelStart, WeaponRewardLevelsOpenTheRewardScreenInsteadOfTheVictory) {
-    play(0, 4);
-    gm().LevelsToGetGun = {4};
+    play(0, 3);
     gm().totalInLevelEnemy = 1;
     kill(1);
     t.seconds(3.1);

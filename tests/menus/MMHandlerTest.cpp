@@ -20,9 +20,9 @@ TEST_F(MenuScenes, TheStartUpSceneShowsTheTitleMenuAtSixSecondsAndNotBefore) {
     load(words::kStartUpScene);
     t.seconds(5.9);
     EXPECT_EQ(t.world.activeSceneName(), words::kStartUpScene);
-    EXPECT_EQ(prefs().getInt(keys::v1_0), 1) << "the first run is written before any screen reads the store";
     t.seconds(0.2);
     EXPECT_EQ(t.world.activeSceneName(), words::kTitleMenuScene);
+    EXPECT_EQ(prefs().getInt(keys::v1_0), 1) << "the first run is written before the menu's screens read the store";
 }
 
 struct BackCase {

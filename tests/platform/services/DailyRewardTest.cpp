@@ -26,3 +26,35 @@ TEST(DailyReward, AClaimTellsEveryListenerTheDay) {
     EXPECT_EQ(d.rewardFor(0).amount, 0);
     EXPECT_EQ(t.log().count(Log::Level::Warning), 2);
 }
+
+// The component's own timing: one day a claim interval, back to day 1 after a long absence or the
+// last day, and no claim before the interval has passed (nor with a clock set back).
+TEST(DailyReward, ClaimsFollowOneAnotherADayApart) {
+    TestWorld t;
+    t.world.clock().setFixedUnixSeconds(1'800'000'000);
+    DailyReward& d = t.object("calendar").addComponent<DailyReward>();
+    d.rewards = {{100, "coins"}, {200, "coins"}, {300, "coins"}};
+    std::vector<int> days;
+    d.onClaimPrize.addListener([&](int day) { days.push_back(day); });
+    const auto day = std::chrono::seconds(24 * 60 * 60);
+
+    EXPECT_EQ(d.nextDay(), 1);
+    EXPECT_TRUE(d.claimNext());
+    EXPECT_FALSE(d.claimNext()) << "the same day again";
+    EXPECT_EQ(d.untilNextClaim(), day);
+    t.world.clock().advance(day - std::chrono::seconds(1));
+    EXPECT_FALSE(d.claimNext());
+    EXPECT_EQ(d.untilNextClaim(), std::chrono::seconds(1));
+    t.world.clock().advance(std::chrono::seconds(1));
+    EXPECT_TRUE(d.claimNext());
+    t.world.clock().advance(-3 * day);
+    EXPECT_FALSE(d.claimNext()) << "a clock set back waits";
+    t.world.clock().advance(4 * day);
+    EXPECT_TRUE(d.claimNext());
+    t.world.clock().advance(day);
+    EXPECT_EQ(d.nextDay(), 1) << "after the last day the list starts again";
+    EXPECT_TRUE(d.claimNext());
+    t.world.clock().advance(3 * day);
+    EXPECT_EQ(d.nextDay(), 1) << "a broken run of days starts again";
+    EXPECT_EQ(days, (std::vector<int>{1, 2, 3, 1}));
+}
