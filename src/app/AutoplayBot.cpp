@@ -272,6 +272,12 @@ std::vector<LevelOutcome> autoplay(platform::World& world, int levels, double fp
             state = RunReport{};
             readLevelState(world, state);
             if (state.levelState == "mission complete" || state.levelState == "mission failed") break;
+            // A reward level shows its weapon or mode first; the player goes on to the results.
+            if (state.levelState == "reward")
+                if (auto* gm = levelplay::GameManagerScript::Instance.get(); gm && gm->rewardScreen)
+                    if (platform::Transform* go = gm->rewardScreen->transform().find("RewardContent/BtnRewardContinue");
+                        go && tappable(&go->gameObject()))
+                        platform::tap(go->gameObject());
             if (world.time().timeExact() - startTime > timeoutSeconds) break;
         }
         const scenes::GamePlayParts parts = scenes::findGamePlayParts(world);

@@ -26,7 +26,7 @@
 //   {"cmd":"prefs"}                                    the saved progress, {"values":{key:value}}
 //   {"cmd":"time"}                                     time, timeScale, frame, sinceLevelLoad
 //   {"cmd":"level"}                                    the level's kills, killsNeeded, state ("countdown",
-//                                                      "playing", "paused", "won", "mission complete",
+//                                                      "playing", "paused", "won", "reward", "mission complete",
 //                                                      "mission failed") and its mode, map and level
 //   {"cmd":"screenshot","path":"a.png"}                only in a window build; headless answers an error
 //

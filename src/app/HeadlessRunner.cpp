@@ -69,6 +69,8 @@ void readLevelState(platform::World& world, RunReport& r) {
         r.levelState = "mission failed";
     else if (open(ui, levelplay::UIManagerScript::kMissionCompleteScreen))
         r.levelState = "mission complete";
+    else if (auto* reward = gm->rewardScreen.get(); reward && reward->activeInHierarchy())
+        r.levelState = "reward";
     else if (gm->goalMet())
         r.levelState = "won";
     else if (ui && ui->isGamePause)

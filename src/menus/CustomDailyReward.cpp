@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "menus/MMHandler.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/services/PreferenceStore.h"
@@ -107,7 +108,13 @@ void CustomDailyReward::checkDay(int day) {
 
 bool CustomDailyReward::applyPresent(int day) {
     platform::PreferenceStore& store = platform::prefs();
-    auto coins = [&store](int amount) { store.setInt(keys::haveCoins, store.getInt(keys::haveCoins) + amount); };
+    // Coins are saved at once; the main menu, when it is there, shows them too.
+    auto coins = [&store](int amount) {
+        if (MMHandler* menu = MMHandler::instance.get())
+            menu->AddCoins(amount);
+        else
+            store.setInt(keys::haveCoins, store.getInt(keys::haveCoins) + amount);
+    };
     auto heading = [this](int dayNumber) {
         if (platform::Text* h = headingTxt.get()) h->text = "Day " + std::to_string(dayNumber) + " reward";
     };

@@ -52,12 +52,13 @@ TEST_F(DriverWalkTest, ANewPlayerBuysAWeaponPlaysTwoLevelsAndGoesHome) {
     ASSERT_TRUE(game.running());
     script.send(R"({"cmd":"load","scene":"StartUp"})");
     ASSERT_TRUE(reaches("MM"));
-    EXPECT_EQ(script.pref("haveCoins"), 0);
+    EXPECT_EQ(script.pref("haveCoins"), 500) << "the login calendar's first day";
+    EXPECT_EQ(script.widgetText("CoinsCounter"), "500");
 
-    // Three coin videos pay for the 1500-coin pistol.
-    for (int video = 1; video <= 3; ++video) {
+    // Two coin videos more pay for the 1500-coin pistol.
+    for (int video = 1; video <= 2; ++video) {
         tapWhenReady("BtnWatchVideo");
-        ASSERT_TRUE(script.advanceUntil([&] { return script.pref("haveCoins") == 500 * video; }, 60)) << "video " << video;
+        ASSERT_TRUE(script.advanceUntil([&] { return script.pref("haveCoins") == 500 + 500 * video; }, 60)) << "video " << video;
     }
     EXPECT_EQ(script.widgetText("CoinsCounter"), "1500");
 

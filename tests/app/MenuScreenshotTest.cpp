@@ -105,7 +105,7 @@ TEST(MenuScreenshotTest, EachMenuIsDrawnWithItsButtonsWhereTheWidgetListPutsThem
     WINDOW_TEST_START();
     const MenuCase cases[] = {
         {"StartUp", {}, {}},
-        {"MM", {}, {"BtnPlay", "BtnStore", "BtnTutorial", "BtnWatchVideo", "BtnProfile", "BtnQuit", "BtnRateUs", "BtnMoreGames"}},
+        {"MM", {"BtnPresentOK", "BtnCloseCalendar", "BtnCloseDaily"}, {"BtnPlay", "BtnStore", "BtnTutorial", "BtnWatchVideo", "BtnProfile", "BtnQuit", "BtnRateUs", "BtnMoreGames"}},
         {"MM2", {"BtnSolo", "BtnMap0"}, {"LevelSelection/BtnLevel0", "LevelSelection/BtnLevel39", "BtnBack"}},
         {"WeaponSelection", {}, {"BtnCategory0", "BtnCategory5", "BtnItem0", "BtnEquiped", "BtnBack", "BtnNext"}},
     };

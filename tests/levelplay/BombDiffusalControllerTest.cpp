@@ -69,6 +69,7 @@ TEST_F(BombSites, TwentySecondsInsideDefuseTheBombAndLeavingStartsTheBarAgain) {
 
 TEST_F(BombSites, ACompletedLevelClearsEverySiteStillStandingOnTheNextFrame) {
     play(3, 9);
+    gm().LevelsToGetGun.clear();  // level 9 gives a reward; this is about the plain completion
     std::vector<GameObject*> places = plantedPlaces();
     ASSERT_EQ(places.size(), 4u);
     standIn(*places[0]);

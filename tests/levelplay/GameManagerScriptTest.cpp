@@ -83,6 +83,7 @@ TEST_F(LevelStart, SoloGoalCheckBringsTheBossOnceInLevelsFiveToNine) {
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         play(0, c.level);
+        gm().LevelsToGetGun.clear();  // levels 5 and 9 give rewards; this is about the victory
         gm().totalInLevelEnemy = 6;
         kill(5);
         EXPECT_FALSE(gm().goalMet());
@@ -154,6 +155,7 @@ TEST_F(LevelStart, BombDefusalWithFourBombsRunsItsClockThroughTheIntroAndRestart
 
 TEST_F(LevelStart, BombDefusalCompletesOnKillsAndBombsAndTheClockCannotFailItAfterwards) {
     play(3, 9);
+    gm().LevelsToGetGun.clear();  // level 9 gives a reward; this is about the plain completion
     kill(gm().totalInLevelEnemy);
     defuse();
     defuse();
