@@ -281,6 +281,7 @@ Json Driver::dispatch(const Json& c) {
     }
     if (cmd == "advance") return advance(c);
     if (cmd == "tap") return tap(c);
+    if (cmd == "type") return type(c);
     if (cmd == "press") return button(c, true);
     if (cmd == "release") return button(c, false);
     if (cmd == "axis") return axis(c);
@@ -298,7 +299,7 @@ Json Driver::dispatch(const Json& c) {
         return okAnswer().set("path", path);
     }
     throw Bad("unknown command '" + cmd +
-              "'; commands: load, start, advance, tap, press, release, axis, look, place, widgets, tree, "
+              "'; commands: load, start, advance, tap, type, press, release, axis, look, place, widgets, tree, "
               "prefs, time, level, screenshot");
 }
 
@@ -349,6 +350,16 @@ Json Driver::tap(const Json& c) {
     if (!target) throw Bad("no widget named '" + name + "' in the scene");
     if (!input.tap(*target)) throw Bad("'" + target->path() + "' is not a visible, interactable widget");
     return okAnswer().set("widget", target->path());
+}
+
+Json Driver::type(const Json& c) {
+    const std::string text = needString(c, "text", "the text to type (UTF-8)");
+    platform::InputField* field = world_.service<platform::WidgetInput>().focusedField();
+    if (!field) throw Bad("no text field has the focus; tap one first");
+    if (const Json* clear = c.get("clear"); clear && clear->asBool())
+        while (!field->text().empty()) field->backspace();
+    field->typeText(text);
+    return okAnswer().set("widget", field->gameObject().path()).set("text", field->text());
 }
 
 Json Driver::button(const Json& c, bool down) {

@@ -7,6 +7,8 @@
 //   {"cmd":"start","mode":0,"map":0,"level":0}         start a level directly, as the menus would
 //   {"cmd":"advance","frames":10} / {"seconds":1.5}    run whole frames at the fixed frame time
 //   {"cmd":"tap","widget":"BtnNext"}                   click a visible, interactable widget by name or path
+//   {"cmd":"type","text":"Rookie","clear":true}        type into the text field tapped last (clear: empty it
+//                                                      first); answers the field's path and its text
 //   {"cmd":"press","button":"Fire1","group":"touch"}   hold an input button
 //   {"cmd":"release","button":"Fire1"}                 let it go
 //   {"cmd":"axis","name":"Horizontal","value":0.5}     set an input axis
@@ -67,6 +69,7 @@ private:
     Json dispatch(const Json& command);
     Json advance(const Json& c);
     Json tap(const Json& c);
+    Json type(const Json& c);
     Json button(const Json& c, bool down);
     Json axis(const Json& c);
     Json look(const Json& c);

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/services/DateText.h"
 #include "words/GameMode.h"
 
 namespace app {
@@ -37,6 +38,8 @@ std::string usage() {
            "  --frames N        run N frames, then exit (headless default 600; a window runs until closed)\n"
            "  --seconds S       run S seconds of game time, then exit\n"
            "  --seed N          seed of the run's random source (default 1)\n"
+           "  --date D          the wall clock reads D for the whole run, in UTC as 2027-01-15T08:00:00Z\n"
+           "                    (the daily rewards count their days by it)\n"
            "  --slow-hooks MS   log every behaviour hook that takes longer than MS milliseconds\n"
            "  --fps F           frames per second of the fixed frame time (default 60; headless only,\n"
            "                    a window steps by the real frame time)\n"
@@ -160,6 +163,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             int64_t n;
             if (!value(v) || !parseInt(v, n) || n < 0) return fail("--seed needs a whole number, 0 or more");
             o.seed = static_cast<uint64_t>(n);
+        } else if (a == "--date") {
+            if (!value(v) || !platform::parseDate(v)) return fail("--date needs a date and time in UTC, as 2027-01-15T08:00:00Z");
+            o.date = v;
         } else if (a == "--slow-hooks") {
             double ms;
             if (!value(v) || !parseDouble(v, ms) || ms <= 0) return fail("--slow-hooks needs a number of milliseconds above 0");

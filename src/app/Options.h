@@ -15,6 +15,7 @@ struct Options {
     std::optional<int64_t> frames;
     std::optional<double> seconds;
     uint64_t seed = 1;
+    std::string date;              // --date: the wall clock stands at this moment (empty: the system's)
     double fps = 60.0;
     double slowHookMs = 0.0;  // 0: the timing probe is off
     bool quiet = false;

@@ -14,6 +14,7 @@
 #include "app/WindowMain.h"
 #include "platform/services/Analytics.h"
 #include "platform/navigation/Navigation.h"
+#include "platform/services/DateText.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/services/UserFolders.h"
 #include "platform/core/World.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
         }
     }
     platform::World world(options.seed);
+    if (!options.date.empty()) world.clock().setFixed(*platform::parseDate(options.date));
     world.log().setEchoLevel(options.quiet     ? platform::Log::Level::Error
                              : options.verbose ? platform::Log::Level::Info
                                                : platform::Log::Level::Warning);
