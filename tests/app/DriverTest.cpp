@@ -140,6 +140,8 @@ TEST_F(DriverTest, AnswersBadCommandsWithWhatIsWrong) {
         {R"({"cmd":"load","scene":"Nowhere"})", "no scene named 'Nowhere'"},
         {R"({"cmd":"start","mode":0,"map":2})", "map 2 has no level yet"},
         {R"({"cmd":"tap","widget":"NoSuchButton"})", "no widget named 'NoSuchButton'"},
+        {R"({"cmd":"type","text":"Rookie"})", "no text field has the focus"},
+        {R"({"cmd":"type"})", "\"text\""},
         {R"({"cmd":"press","button":"Fire1","group":"gamepad"})", "\"group\""},
         {R"({"cmd":"look","yaw":10})", "needs a level"},
         {R"({"cmd":"place","path":"X","at":[1,2]})", "[x,y,z]"},

@@ -25,13 +25,17 @@ TEST(OptionsTest, RefusesRepeatedFlagsAndLooseNumbers) {
         {{"--seconds", "5s"}, "--seconds needs"},
         {{"--slow-hooks", "nan"}, "--slow-hooks needs"},
         {{"--frames", "1e3"}, "--frames needs"},
+        {{"--date", "2027-01-15 08:00:00"}, "--date needs"},
+        {{"--date", "2027-02-30T08:00:00Z"}, "--date needs"},
     };
     for (const Case& c : cases) {
         const std::string error = app::parseOptions(c.args).error;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.args.back() << ": " << error;
     }
-    const app::ParseResult good = app::parseOptions({"--fps", "30", "--seconds", "2.5", "--slow-hooks", "1e1"});
+    const app::ParseResult good =
+        app::parseOptions({"--fps", "30", "--seconds", "2.5", "--slow-hooks", "1e1", "--date", "2027-01-15T08:00:00Z"});
     EXPECT_EQ(good.error, "");
+    EXPECT_EQ(good.options.date, "2027-01-15T08:00:00Z");
     EXPECT_EQ(good.options.fps, 30.0);
     EXPECT_EQ(good.options.slowHookMs, 10.0);
 }
