@@ -51,16 +51,17 @@ const CalendarDay* presentOf(int day) {
     return nullptr;
 }
 
-// One day button: its caption, picture, text and (child 3) the claimed mark.
+// One day button: its name, picture, text and (child 3) the claimed mark.
 menus::CustomReward dayButton(World& w, GameObject& grid, int day) {
     const CalendarDay* present = presentOf(day);
     const int column = (day - 1) % 10, row = (day - 1) / 10;
-    Button& b = menu::button(w, grid, "Day" + std::to_string(day), present ? "dayPresent" : "dayPlain",
-                             "Day " + std::to_string(day), menu::kCentre,
+    Button& b = menu::button(w, grid, "Day" + std::to_string(day), present ? "dayPresent" : "dayPlain", "", menu::kCentre,
                              {(static_cast<float>(column) - 4.5f) * 104.0f, 110.0f - static_cast<float>(row) * 110.0f},
                              {96.0f, 100.0f});
     GameObject& o = b.gameObject();
-    menu::picture(w, o, "Picture", present ? present->picture : "dayPlain", menu::kCentre, {0.0f, 0.0f}, {48.0f, 48.0f});
+    menu::caption(w, o, "Name", "Day " + std::to_string(day), {0.5f, 1.0f}, {0.0f, -14.0f}, {96.0f, 24.0f}, 16);
+    if (present) menu::picture(w, o, "Picture", present->picture, menu::kCentre, {0.0f, 2.0f}, {40.0f, 40.0f});
+    else menu::caption(w, o, "Picture", "", menu::kCentre, {0.0f, 0.0f}, {40.0f, 40.0f});
     menu::caption(w, o, "Text", present ? present->text : "", {0.5f, 0.0f}, {0.0f, 14.0f}, {96.0f, 24.0f}, 14);
     menu::picture(w, o, "Claimed", "claimedMark", menu::kCentre, {0.0f, 0.0f}, {60.0f, 60.0f}, false);
     menus::CustomReward entry;

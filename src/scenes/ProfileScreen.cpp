@@ -32,11 +32,11 @@ void statistic(World& w, GameObject& profile, const char* name, const char* capt
 void buildProfileScreen(World& w, GameObject& profile, menus::MMHandler&) {
     auto& handler = profile.addComponent<menus::ProfileScreenHandler>();
 
-    // The avatars under the big one, each with its selection mark.
+    // The avatars to pick from, under the name, each with its selection mark.
     for (int i = 0; i < kAvatars; ++i) {
         const std::string pictureName = "playerIcon_" + std::to_string(i);
-        Button& avatar = menu::button(w, profile, "BtnAvatar" + std::to_string(i), pictureName.c_str(), "", menu::kCentre,
-                                      {(static_cast<float>(i) - 1.0f) * 110.0f, -90.0f}, {90.0f, 90.0f});
+        Button& avatar = menu::button(w, profile, "BtnAvatar" + std::to_string(i), pictureName.c_str(), "", {0.0f, 0.5f},
+                                      {140.0f + static_cast<float>(i) * 120.0f, -80.0f}, {90.0f, 90.0f});
         handler.isSelectedPlayerIcon.emplace_back(
             &menu::picture(w, avatar.gameObject(), "Selected", "avatarSelected", {0.5f, 0.0f}, {0.0f, -8.0f}, {90.0f, 8.0f}, false)
                  .gameObject());

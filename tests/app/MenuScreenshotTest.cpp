@@ -106,6 +106,7 @@ TEST(MenuScreenshotTest, EachMenuIsDrawnWithItsButtonsWhereTheWidgetListPutsThem
     const MenuCase cases[] = {
         {"StartUp", {}, {}},
         {"MM", {"BtnPresentOK", "BtnCloseCalendar", "BtnCloseDaily"}, {"BtnPlay", "BtnStore", "BtnTutorial", "BtnWatchVideo", "BtnProfile", "BtnQuit", "BtnRateUs", "BtnMoreGames"}},
+        {"MM", {"BtnPresentOK", "BtnCloseCalendar", "BtnCloseDaily", "BtnProfile"}, {"BtnAvatar0", "BtnAvatar2", "PlayerNameField", "BtnBack"}},
         {"MM2", {"BtnSolo", "BtnMap0"}, {"LevelSelection/BtnLevel0", "LevelSelection/BtnLevel39", "BtnBack"}},
         {"WeaponSelection", {}, {"BtnCategory0", "BtnCategory5", "BtnItem0", "BtnEquiped", "BtnBack", "BtnNext"}},
     };
