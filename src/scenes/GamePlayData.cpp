@@ -236,7 +236,6 @@ GamePlayParts buildGamePlayData(World& w) {
     menus::MissionFailedHandlerScript* failed = nullptr;
     buildCompleteScreen(w, completeScreen, ui, playerBar ? *playerBar : healthBar, complete);
     buildFailedScreen(w, failedScreen, ui, failed);
-    if (GameObject* reward = parts.gm ? parts.gm->rewardScreen.get() : nullptr) buildRewardScreens(w, *reward, completeScreen);
     parts.complete = complete;
     parts.failed = failed;
     GameObject& banner = widget(w, uiObject, "VictoryBanner", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 120.0f}, false);
@@ -245,6 +244,7 @@ GamePlayParts buildGamePlayData(World& w) {
     rank.addComponent<menus::RankScreen>().rankLevel = &label(w, rank, "RankLevel", {0.5f, 0.5f}, {0.0f, 0.0f}, "", 48);
     ui.victoryScreen = &banner;
     ui.rankScreen = &rank;
+    if (GameObject* reward = parts.gm ? parts.gm->rewardScreen.get() : nullptr) buildRewardScreens(w, *reward, completeScreen, banner);
     ui.controllerUI = {&fire, &jump, &crouch, &reload, &grenade, &look, &stick};
     ui.otherUI = {&hud};
     ui.playerJoyStick = {&stick};

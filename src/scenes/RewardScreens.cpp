@@ -46,8 +46,10 @@ std::vector<int> rewardLevels() {
     return levels;
 }
 
-void buildRewardScreens(World& w, GameObject& rewardScreen, GameObject& missionComplete) {
+void buildRewardScreens(World& w, GameObject& rewardScreen, GameObject& missionComplete, GameObject& victoryBanner) {
     panel(rewardScreen, kPanel);
+    // The victory banner steps aside while the reward is shown.
+    rewardScreen.addComponent<menus::RewardScreen>().mPanel = &victoryBanner;
     auto& handler = rewardScreen.addComponent<RewardedWeaponHandlerScript>();
     handler.missionCompleteScreen = &missionComplete;
     // What the cash screen hides while it is open.

@@ -10,7 +10,9 @@ namespace scenes {
 
 // The solo levels whose completion opens the weapon-reward screen.
 std::vector<int> rewardLevels();
-// Builds both screens on `rewardScreen`; nothing granted goes on to `missionComplete`.
-void buildRewardScreens(platform::World& w, platform::GameObject& rewardScreen, platform::GameObject& missionComplete);
+// Builds both screens on `rewardScreen`; nothing granted goes on to `missionComplete`. The victory
+// banner is hidden while the reward screen is open.
+void buildRewardScreens(platform::World& w, platform::GameObject& rewardScreen, platform::GameObject& missionComplete,
+                        platform::GameObject& victoryBanner);
 
 }  // namespace scenes

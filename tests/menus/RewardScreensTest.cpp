@@ -93,9 +93,11 @@ TEST_F(RewardScreens, WinningARewardLevelShowsTheRewardAndContinuesToTheResults)
     ASSERT_TRUE(L.rewardScreen->activeSelf());
     EXPECT_EQ(prefs().getInt(keys::QK), 1);
     EXPECT_FALSE(screenOpen(1));
+    EXPECT_FALSE(ui().victoryScreen->activeSelf()) << "the banner steps aside for the reward";
     at("UIManager/RewardScreen/RewardContent/BtnRewardContinue")->getComponent<platform::Button>()->click();
     EXPECT_FALSE(L.rewardScreen->activeSelf());
     EXPECT_TRUE(screenOpen(1));
+    EXPECT_TRUE(ui().victoryScreen->activeSelf());
 }
 
 TEST_F(RewardScreens, OneVideoPaysTheCashRewardOnceHoweverOftenTheScreenOpened) {
