@@ -1,7 +1,7 @@
 // The profile screen of the title menu: avatar, name and lifetime statistics.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 
 #include "menus/MenuFixture.h"
 #include "menus/PlayerStatistic.h"
@@ -33,7 +33,10 @@ struct Profile : MenuScenes {
 TEST_F(Profile, ANewPlayerSeesTheFirstRunNameTheFirstAvatarAndNoKills) {
     open();
     const std::string name = prefs().getString(keys::PlayerName);
-    EXPECT_TRUE(std::regex_match(name, std::regex("Police[0-9]{3,5}"))) << name;
+    const std::string digits = name.substr(std::min<size_t>(name.size(), 6));
+    EXPECT_TRUE(name.starts_with("Police") && digits.size() >= 3 && digits.size() <= 5 &&
+                std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        << name;
     EXPECT_EQ(profile().PlayerNameTag->text, name);
     EXPECT_EQ(field().text(), name);
     EXPECT_TRUE(marked(0));
