@@ -91,12 +91,14 @@ void Firearm::Shoot(float kick) {
         clips->play(fireAnim);
     }
     currentammo -= 1;
-    EjectShell();
-    if (currentammo <= 0) reload();
+    if (shotStyle.ejectsCase) EjectShell();
+    if (shotStyle.reloadWhenEmpty && currentammo <= 0) reload();
 }
 
+bool Firearm::ReloadAllowed() const { return !AnyClipPlaying() && canreload && !isreloading; }
+
 void Firearm::reload() {
-    if (AnyClipPlaying() || !canreload || isreloading) return;
+    if (!ReloadAllowed()) return;
     StartReload();
 }
 
@@ -176,9 +178,9 @@ bool Firearm::ReloadHeld() const { return world().input().getButton(InputGroup::
 
 float Firearm::Now() const { return time().timeSinceLevelLoad(); }
 
-bool Firearm::GrenadeReady() const {
+bool Firearm::GrenadeReady() {
     const weaponselector* carrier = inventory.get();
-    return !AnyClipPlaying() && carrier && carrier->grenade > 0 && canfire &&
+    return !AnyClipPlaying() && carrier && carrier->grenade > 0 && MoveGate() &&
            Now() > carrier->lastGrenade + kGrenadeInterval;
 }
 
@@ -192,17 +194,20 @@ void Firearm::EaseFields() {
 }
 
 float Firearm::FrameStart(bool meleeAsked) {
-    if (ReloadHeld() && currentammo != clipSize && ammo > 0) reload();
+    if (readsReloadButton && ReloadHeld() && currentammo != clipSize && ammo > 0) reload();
     const float d = speed * time().deltaTime();
     if (auto* shots = weaponfirer.get()) shots->inaccuracy = inaccuracy;
     EaseFields();
     MirrorMagazine();
 
-    if (world().input().getButtonUp(platform::InputGroup::CrossPlatform, "ThrowGrenade") && GrenadeReady()) {
+    const platform::Input& in = world().input();
+    const bool grenadeAsked = grenadeOnHold ? in.getButton(InputGroup::CrossPlatform, "ThrowGrenade")
+                                            : in.getButtonUp(InputGroup::CrossPlatform, "ThrowGrenade");
+    if (grenadeAsked && GrenadeReady()) {
         inventory->lastGrenade = Now();
         StartGrenadeMove();
     }
-    if (meleeAsked && !AnyClipPlaying() && canfire) StartMeleeMove();
+    if (meleeAsked && !AnyClipPlaying() && MoveGate()) StartMeleeMove();
     return d;
 }
 
@@ -260,7 +265,7 @@ void Firearm::RotateStep(float d) {
 void Firearm::Trigger(bool autoFire) {
     weaponselector* carrier = inventory.get();
     if (!isreloading && canfire) {
-        if (carrier) carrier->showAIM(weaponnextfield != weaponaimFOV);  // hidden while aiming
+        if (carrier) carrier->showAIM(crosshairAlways || weaponnextfield != weaponaimFOV);
         if (FireHeld()) fire();
         if (autoFire) fire();
     } else if (carrier) {
@@ -282,6 +287,7 @@ void Firearm::StartMeleeMove() {
 }
 
 platform::Routine Firearm::Move(Object moveObject, std::string message) {
+    MoveGate() = false;
     canfire = false;
     retract = true;
     moving = moveObject;
@@ -294,6 +300,7 @@ platform::Routine Firearm::Move(Object moveObject, std::string message) {
     co_await platform::waitSeconds(wait);
     retract = false;
     canaim = canfire = true;
+    MoveGate() = true;
     if (GameObject* o = moveObject.get()) o->setActive(false);
     moving.reset();
 }
@@ -307,15 +314,15 @@ float Firearm::PlayingClipLength(GameObject* o) const {
 
 // ---- Effects -----------------------------------------------------------------------------------------
 
-void Firearm::MuzzleFlash() {
-    if (auto* smoke = muzzlesmoke.get()) smoke->emit(1);
-    GameObject* flash = muzzle.get();
+void Firearm::MuzzleFlash(Object flashObject, platform::Ref<platform::ParticleEmitter> smokeEmitter) {
+    if (auto* smoke = smokeEmitter.get()) smoke->emit(1);
+    GameObject* flash = flashObject.get();
     if (!flash) return;
     Vec3 angles = flash->transform().localEulerAngles();
     angles.z = world().random().range(0.0f, 360.0f);
     flash->transform().setLocalEulerAngles(angles);
     flash->setActive(true);
-    startRoutine(HideMuzzle(muzzle));
+    startRoutine(HideMuzzle(flashObject));
 }
 
 platform::Routine Firearm::HideMuzzle(Object flash) {
@@ -323,11 +330,11 @@ platform::Routine Firearm::HideMuzzle(Object flash) {
     if (GameObject* o = flash.get()) o->setActive(false);
 }
 
-void Firearm::EjectShell() { startRoutine(ShellSequence()); }
+void Firearm::EjectShell(Object from, float delay) { startRoutine(ShellSequence(from, delay)); }
 
-platform::Routine Firearm::ShellSequence() {
-    co_await platform::waitSeconds(shellejectdelay);
-    GameObject* at = shellPos.get();
+platform::Routine Firearm::ShellSequence(Object from, float delay) {
+    co_await platform::waitSeconds(delay);
+    GameObject* at = from.get();
     if (!at || shell.empty()) co_return;
     platform::Ref<GameObject> copy(
         world().instantiate(shell, at->transform().position(), at->transform().rotation()));
@@ -375,6 +382,7 @@ void Firearm::onDisable() {
     if (moving.wasSet()) {
         retract = false;
         canaim = canfire = true;
+        MoveGate() = true;
         if (GameObject* o = moving.get())
             if (o->activeSelf() && !o->isDestroyPending()) o->setActive(false);
         moving.reset();

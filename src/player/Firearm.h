@@ -119,8 +119,18 @@ protected:
         bool flashBeforeRecoil = false;
         bool oneProjectileAtATime = false;
         float pitchRange = 0.1f;
+        bool ejectsCase = true;        // a case leaves the weapon after each shot
+        bool reloadWhenEmpty = true;   // the shot that empties the magazine asks for a reload
     };
     ShotStyle shotStyle;
+    bool readsReloadButton = true;  // a held "Reload" reloads
+    bool grenadeOnHold = false;    // the grenade move starts while "ThrowGrenade" is held, not on its release
+    bool crosshairAlways = false;  // the ready crosshair shows while aiming too
+
+    // Whether a reload may start now: no clip playing, reloading allowed and not already reloading.
+    virtual bool ReloadAllowed() const;
+    // The flag that the grenade and melee moves need, clear while they run.
+    virtual bool& MoveGate() { return canfire; }
 
     // ---- Shared pieces --------------------------------------------------------------------------
     void TakeParts();              // creation: the shot resolution, player, clip player and camera
@@ -135,7 +145,7 @@ protected:
     bool FireAxisHeld() const;  // its axis only
     bool AimHeld() const;       // "Aim", button or axis above 0.1
     bool ReloadHeld() const;
-    bool GrenadeReady() const;  // no clip, a grenade left, firing allowed and 1 s since the last throw
+    bool GrenadeReady();        // no clip, a grenade left, firing allowed and 1 s since the last throw
     float Now() const;          // seconds since the level loaded
 
     void EaseFields();
@@ -154,8 +164,10 @@ protected:
 
     void StartGrenadeMove();
     void StartMeleeMove();
-    void MuzzleFlash();
-    void EjectShell();
+    void MuzzleFlash() { MuzzleFlash(muzzle, muzzlesmoke); }
+    void MuzzleFlash(Object flash, platform::Ref<platform::ParticleEmitter> smoke);
+    void EjectShell() { EjectShell(shellPos, shellejectdelay); }
+    void EjectShell(Object from, float delay);
     void BeginReloadFlags();
     void EndReloadFlags();
     void MirrorReserve();
@@ -172,7 +184,7 @@ private:
 
     platform::Routine Move(Object moveObject, std::string message);
     platform::Routine HideMuzzle(Object flash);
-    platform::Routine ShellSequence();
+    platform::Routine ShellSequence(Object from, float delay);
     float PlayingClipLength(platform::GameObject* o) const;
 
     Object moving;  // the grenade thrower or melee weapon of the move that runs

@@ -28,6 +28,7 @@
 #include "player/raycastfire.h"
 #include "player/throwgrenade.h"
 #include "player/weaponselector.h"
+#include "scenes/FirearmVariants.h"
 #include "scenes/WeaponTable.h"
 
 namespace scenes {
@@ -157,8 +158,9 @@ GameObject& buildWeapon(World& w, const WeaponEntry& e, const PlayerWeaponRig& r
             shape(round, platform::Shape::Capsule, Vec3(0.01f, 0.03f, 0.01f), Vec4(0.8f, 0.65f, 0.2f, 1.0f));
             *belt[i] = &round;
         }
+    } else {
+        buildFirearmVariant(w, e, weapon, [&](player::Firearm& f) { fillFirearm(w, f, e, weapon, rig, player, view); });
     }
-    // The other kinds keep their place in the list as their model until their behaviour comes.
     return weapon;
 }
 

@@ -187,8 +187,6 @@ const char* kindName(WeaponKind kind) {
     return "";
 }
 
-bool kindIsBuilt(WeaponKind kind) {
-    return kind == K::genericShooter || kind == K::machinegun || kind == K::syringe;
-}
+bool kindIsBuilt(WeaponKind kind) { return kind != K::remoter; }
 
 }  // namespace scenes

@@ -19,7 +19,7 @@ TEST_F(PlayerWeaponsBuild, EveryTableEntryHasItsWeaponWithTheTablesNumbers) {
         GameObject& w = weapon(e.number);
         EXPECT_EQ(w.name(), e.name);
         Firearm* f = w.getComponent<Firearm>();
-        const bool firearm = e.kind == scenes::WeaponKind::genericShooter || e.kind == scenes::WeaponKind::machinegun;
+        const bool firearm = e.kind != scenes::WeaponKind::remoter && e.kind != scenes::WeaponKind::syringe;
         ASSERT_EQ(f != nullptr, firearm);
         if (!f) continue;
         EXPECT_EQ(w.getComponent<genericShooter>() != nullptr, e.kind == scenes::WeaponKind::genericShooter);
