@@ -25,12 +25,15 @@
 #include "platform/ui/TouchInputArea.h"
 #include "platform/ui/TouchInputButton.h"
 #include "platform/ui/WidgetInput.h"
+#include "player/Firearm.h"
 #include "player/camerarotate.h"
 #include "progress/MMStatsHolder.h"
 #include "player/playerrotate.h"
+#include "player/weaponselector.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/LevelBoot.h"
+#include "scenes/WeaponTable.h"
 #include "words/Layers.h"
 
 namespace app {
@@ -292,6 +295,7 @@ Json Driver::dispatch(const Json& c) {
     if (cmd == "prefs") return prefs();
     if (cmd == "time") return time();
     if (cmd == "level") return level();
+    if (cmd == "weapon") return weapon(c);
     if (cmd == "screenshot") {
         const std::string path = needString(c, "path", "the path of the PNG to write");
         if (!screenshot) throw Bad("screenshots need a window; this run is headless");
@@ -513,6 +517,29 @@ Json Driver::level() {
     // The choices the level was started with.
     if (auto* holder = world_.findObjectOfType<progress::MMStatsHolder>())
         a.set("mode", holder->selectedMode).set("map", holder->selectedEnvID).set("level", holder->selectedLevelID);
+    return a;
+}
+
+Json Driver::weapon(const Json& c) {
+    scenes::GamePlayParts parts = scenes::findGamePlayParts(world_);
+    GameObject* playerObj = parts.player.get();
+    auto* carrier = playerObj ? playerObj->getComponentInChildren<player::weaponselector>(true) : nullptr;
+    if (!carrier || carrier->Weapons.empty()) throw Bad("'weapon' needs a level with its player (start one first)");
+    if (c.get("equip")) {
+        const int n = needWhole(c, "equip", "a weapon number", 0, false);
+        if (n < 0 || n >= static_cast<int>(carrier->Weapons.size()))
+            throw Bad("\"equip\" needs a weapon number from 0 to " + std::to_string(carrier->Weapons.size() - 1));
+        carrier->SwitchWeaponWithIndex(n);
+    }
+    const std::vector<int> out = carrier->WeaponsOut();
+    if (out.empty()) return okAnswer().set("number", -1);
+    const int n = out.front();
+    Json a = okAnswer().set("number", n);
+    if (const scenes::WeaponEntry* e = scenes::weaponByNumber(n))
+        a.set("name", e->name).set("kind", scenes::kindName(e->kind));
+    GameObject* w = carrier->Weapons[static_cast<size_t>(n)].get();
+    if (const auto* f = w ? w->getComponent<player::Firearm>() : nullptr)
+        a.set("currentammo", f->currentammo).set("ammo", f->ammo).set("clipSize", f->clipSize).set("reloading", f->isreloading);
     return a;
 }
 

@@ -30,6 +30,9 @@
 //   {"cmd":"level"}                                    the level's kills, killsNeeded, state ("countdown",
 //                                                      "playing", "paused", "won", "reward", "mission complete",
 //                                                      "mission failed") and its mode, map and level
+//   {"cmd":"weapon","equip":17}                        the player's weapon in hand: number, name, kind,
+//                                                      currentammo, ammo, clipSize, reloading; "equip"
+//                                                      (optional) starts a switch, which takes some frames
 //   {"cmd":"screenshot","path":"a.png"}                only in a window build; headless answers an error
 //
 // Limits: a line longer than kMaxLineBytes is answered with an error unread; one advance runs at
@@ -79,6 +82,7 @@ private:
     Json prefs();
     Json time();
     Json level();
+    Json weapon(const Json& c);
 
     platform::World& world_;
     double frameTime_;

@@ -336,7 +336,9 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
 
     // The carrier and the equip wrapper, on the player.
     GameObject& sounds = child(w, player, "WeaponSounds");
-    auto& carrier = player.addComponent<player::weaponselector>();
+    // The player template may bring its carrier already; the player has one only.
+    auto* templateCarrier = player.getComponent<player::weaponselector>();
+    auto& carrier = templateCarrier ? *templateCarrier : player.addComponent<player::weaponselector>();
     rig.carrier = &carrier;
     carrier.Weapons = rig.weapons;
     carrier.switchsound = clips.add("weapon switch", 0.3f);
