@@ -24,6 +24,7 @@
 #include "player/TracerScript.h"
 #include "player/WeaponAnimHandler.h"
 #include "player/genericShooter.h"
+#include "player/gunsway.h"
 #include "player/machinegun.h"
 #include "player/raycastfire.h"
 #include "player/throwgrenade.h"
@@ -258,6 +259,7 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
     rig.weaponCamera = &cam;
     GameObject& root = child(w, view, "WeaponRoot");
     rig.weaponRoot = &root;
+    root.addComponent<player::gunsway>().root = &view;  // the weapons lag a little behind the view's turns
 
     // The grenade arm and the melee weapon the firearms bring out.
     GameObject& arm = child(w, root, "GrenadeThrower", Vec3(-0.15f, -0.2f, 0.4f));
