@@ -8,6 +8,7 @@
 #include "WeaponFixture.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/AutoShooter.h"
+#include "player/RPG.h"
 #include "player/Thumper.h"
 #include "player/akimboShooter.h"
 #include "player/minigun.h"
@@ -275,6 +276,27 @@ TEST_P(RunDry, AWeaponRunDryReloadsOnceAClipPickUpRefillsItsReserve) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NoRearmOfTheirOwn, RunDry, ::testing::Values(kBlaster, kAuto));
+
+TEST_F(Variants, TheLauncherSendsARocketAndPutsTheNextOnItsTubeAFifthIntoTheReload) {
+    constexpr int kLauncher = 23;
+    buildReady(kLauncher);
+    auto& launcher = *weapon(kLauncher).getComponent<RPG>();
+    tap("Reload", platform::InputGroup::CrossPlatform);  // no reload button: the tube is full anyway
+    hold("Fire1");
+    t.frame();
+    let("Fire1");
+    EXPECT_FALSE(launcher.rocket->activeSelf());
+    EXPECT_EQ(t.world.findObjectsOfType<rocket>().size(), 1u);
+    const float reload = clips(kLauncher).clipLength("reload");
+    ASSERT_TRUE(t.until([&] { return launcher.isreloading; }, 120));
+    t.seconds(reload * 0.15);
+    EXPECT_FALSE(launcher.rocket->activeSelf());
+    t.seconds(reload * 0.1);
+    EXPECT_TRUE(launcher.rocket->activeSelf());
+    t.seconds(reload);
+    EXPECT_EQ(launcher.currentammo, 1);
+    EXPECT_EQ(launcher.ammo, 5);
+}
 
 // ---- The flying rocket ----------------------------------------------------------------------------
 
