@@ -52,7 +52,7 @@ void Firearm::ReloadByVessik() {
 // ---- The gates of a shot and a reload ----------------------------------------------------------------
 
 void Firearm::fire() {
-    if (AnyClipPlaying()) {
+    if (ShotBlocked()) {
         ShotRefusedByClip();
         return;
     }

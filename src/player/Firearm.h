@@ -127,6 +127,8 @@ protected:
     bool grenadeOnHold = false;    // the grenade move starts while "ThrowGrenade" is held, not on its release
     bool crosshairAlways = false;  // the ready crosshair shows while aiming too
 
+    // Whether a shot must wait: while any clip of the weapon plays.
+    virtual bool ShotBlocked() const { return AnyClipPlaying(); }
     // Whether a reload may start now: no clip playing, reloading allowed and not already reloading.
     virtual bool ReloadAllowed() const;
     // The flag that the grenade and melee moves need, clear while they run.

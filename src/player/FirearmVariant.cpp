@@ -134,7 +134,13 @@ void FirearmVariant::Kick(float kick) {
     if (auto* cam = cameracontroller.get()) cam->dorecoil(recoil);
 }
 
+void FirearmVariant::onDisable() {
+    cycling = false;  // an action cut short by putting the weapon away
+    Firearm::onDisable();
+}
+
 platform::Routine FirearmVariant::CycledShot(float kick, Clip actionSound, std::string actionAnim, bool everyShot) {
+    cycling = true;
     Kick(kick);
     MuzzleFlash();
     if (auto* shots = weaponfirer.get()) {
@@ -146,11 +152,13 @@ platform::Routine FirearmVariant::CycledShot(float kick, Clip actionSound, std::
     const int before = currentammo;
     currentammo -= 1;
     co_await platform::waitSeconds(ClipLength(fireAnim));
-    if (!everyShot && before < 2) co_return;  // the last round leaves without working the action
-    PlayOn(myAudioSource.get(), actionSound, 1.0f);
-    PlayClip(actionAnim);
-    EjectShell();
-    co_await platform::waitSeconds(ClipLength(actionAnim));
+    if (everyShot || before >= 2) {  // the last round leaves without working the action
+        PlayOn(myAudioSource.get(), actionSound, 1.0f);
+        PlayClip(actionAnim);
+        EjectShell();
+        co_await platform::waitSeconds(ClipLength(actionAnim));
+    }
+    cycling = false;
 }
 
 }  // namespace player

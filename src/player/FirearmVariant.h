@@ -62,6 +62,15 @@ protected:
     platform::Routine CycledShot(float kick, Clip actionSound, std::string actionAnim, bool everyShot);
 
     void StartReload() override;
+
+    // A shot that works its action holds the trigger and the reload until the action has ended,
+    // also in the frame between the fire clip's end and the action clip's start.
+    bool ShotBlocked() const override { return cycling || Firearm::ShotBlocked(); }
+    bool ReloadAllowed() const override { return !cycling && Firearm::ReloadAllowed(); }
+    void onDisable() override;
+
+private:
+    bool cycling = false;
 };
 
 }  // namespace player

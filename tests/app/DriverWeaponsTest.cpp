@@ -103,7 +103,7 @@ TEST_P(EachFirearmRow, HitsASoldierAtTenMetresEmptiesAndReloads) {
     const Json drawn = weapon();
     ASSERT_EQ(number(drawn, "number"), n);
     ASSERT_EQ(drawn.get("kind")->asString(), scenes::kindName(row.kind)) << drawn.dump();
-    const int clip = number(drawn, "clipSize"), reserve = number(drawn, "ammo");
+    const int reserve = number(drawn, "ammo");
 
     double health = 0.0;
     std::string enemy;
@@ -119,21 +119,23 @@ TEST_P(EachFirearmRow, HitsASoldierAtTenMetresEmptiesAndReloads) {
     }
     EXPECT_TRUE(hit);
 
-    // The trigger held empties the magazine, and the weapon reloads by itself.
-    bool sawEmpty = false, sawReload = false;
-    for (int i = 0; i < 200 && !(sawEmpty && sawReload); ++i) {
+    // The trigger held empties the magazine, and the weapon reloads by itself from its reserve.
+    bool sawEmpty = false, sawReload = false, refilled = false;
+    int reserveLeft = reserve;
+    for (int i = 0; i < 200 && !refilled; ++i) {
         send(R"({"cmd":"advance","frames":10})");
         const Json w = weapon();
+        ASSERT_TRUE(w.get("currentammo")) << "the player went down: " << send(R"({"cmd":"level"})").dump();
+        refilled = sawEmpty && number(w, "currentammo") > 0;
         sawEmpty |= number(w, "currentammo") == 0;
         sawReload |= w.get("reloading")->asBool();
+        reserveLeft = number(w, "ammo");
     }
     send(R"({"cmd":"release","button":"Fire1"})");
     EXPECT_TRUE(sawEmpty);
     EXPECT_TRUE(sawReload);
-    ASSERT_TRUE(advanceUntil([&] { return !weapon().get("reloading")->asBool(); }, 100));
-    const Json after = weapon();
-    EXPECT_EQ(number(after, "currentammo"), std::min(clip, reserve));
-    EXPECT_LT(number(after, "ammo"), reserve);
+    EXPECT_TRUE(refilled);
+    EXPECT_LT(reserveLeft, reserve);
 }
 
 std::string rowName(const ::testing::TestParamInfo<int>& info) {

@@ -56,6 +56,12 @@ TEST_F(Variants, TheShotgunPumpsAfterEachShotButTheLastAndLoadsShellByShell) {
     EXPECT_EQ(heard(kShotgun, "fire"), 2);
     EXPECT_EQ(heard(kShotgun, "pump"), 1);
     EXPECT_TRUE(gun(kShotgun).isreloading);
+    // The pump keeps the trigger waiting: the second shot comes after the fire and pump clips.
+    std::vector<double> shots;
+    for (const auto& p : audio().plays())
+        if (p.clip == "Deadly Shotgun fire") shots.push_back(p.time);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_GE(shots[1] - shots[0], clips(kShotgun).clipLength("fire") + clips(kShotgun).clipLength("pump") - 1e-6);
 
     // Holding the trigger cannot cut the loading short.
     t.seconds(2.0);
