@@ -14,6 +14,7 @@
 #include "player/minigun.h"
 #include "player/revolver.h"
 #include "player/rocket.h"
+#include "progress/MMStatsHolder.h"
 #include "scenes/FirearmVariants.h"
 
 namespace player::testing {
@@ -302,6 +303,19 @@ TEST_F(Variants, TheLauncherSendsARocketAndPutsTheNextOnItsTubeAFifthIntoTheRelo
     t.seconds(reload);
     EXPECT_EQ(launcher.currentammo, 1);
     EXPECT_EQ(launcher.ammo, 5);
+}
+
+TEST_F(Variants, InATeamMatchOnlyThePulseGunAndTheRevolverKeepTheirOwnReserve) {
+    constexpr int kPulser = 24;
+    auto& holder = t.object("MMStatsHolder").addComponent<progress::MMStatsHolder>();
+    holder.selectedMode = 1;
+    buildReady(kShotgun);
+    for (int n : {kPulser, kRevolver, kThumper, kMinigun, kAuto}) {
+        carrier().SwitchWeaponWithIndex(n);  // a weapon wakes when it is first drawn
+        t.seconds(0.6);
+        const bool own = n == kPulser || n == kRevolver;
+        EXPECT_EQ(gun(n).ammo, own ? scenes::weaponByNumber(n)->tuning.ammo : Firearm::kTeamMatchReserve) << n;
+    }
 }
 
 // ---- The flying rocket ----------------------------------------------------------------------------
