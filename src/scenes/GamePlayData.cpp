@@ -37,6 +37,7 @@
 #include "scenes/EnemyTemplates.h"
 #include "scenes/LevelScreens.h"
 #include "scenes/LevelWidgets.h"
+#include "scenes/LevelPickUps.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
 #include "scenes/RewardScreens.h"
@@ -177,6 +178,7 @@ GamePlayParts buildGamePlayData(World& w) {
     GameObject& pickUpHolder = child(w, root, "PickUpHolder");
     gm.pickUpHolder = &pickUpHolder;
     gm.pickUp = &child(w, pickUpHolder, "WeaponPickUp", false);
+    buildWeaponPickUp(w, *gm.pickUp.get());
     gm.rewardScreen = &fullScreen(w, uiObject, "RewardScreen", false);
     for (int i = 0; i < 4; ++i) gm.soloEnvData.emplace_back(&child(w, root, "SoloEnv" + std::to_string(i), false));
     gm.TDMManager = &child(w, root, "TDMManager", false);
@@ -217,6 +219,7 @@ GamePlayParts buildGamePlayData(World& w) {
     // The touch buttons the player's code reads from the cross-platform group.
     for (GameObject* o : {&jump, &crouch, &reload, &grenade})
         o->getComponent<TouchInputButton>()->group = InputGroup::CrossPlatform;
+    buildGrenadeButton(w, grenade);
     // The pause button under the minimap's square.
     GameObject& pauseButton = widget(w, controls, "BtnPause", {1.0f, 1.0f}, {-44.0f, -240.0f}, {56.0f, 56.0f});
     panel(pauseButton, kButton);
