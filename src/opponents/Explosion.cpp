@@ -24,7 +24,7 @@ void Explosion::onEnable() {
         // 1 at the centre, 0 at the edge of the reach, by the squared distance.
         const float edge = effectRadius * effectRadius;
         const float k = edge > 0.0f ? glm::clamp(1.0f - glm::dot(offset, offset) / edge, 0.0f, 1.0f) : 0.0f;
-        targetHealth = c->getComponent<DroidHealth>();
+        targetHealth = c->getComponentInParent<DroidHealth>();
         if (DroidHealth* droid = targetHealth.get())
             droid->OnDamage(DamageInfo(DamageType::Explosion, k * effectDamage, -transform().forward()));
         targetRigidbody = hit ? c->attachedRigidbody() : nullptr;

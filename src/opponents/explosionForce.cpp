@@ -27,7 +27,7 @@ void explosionForce::onStart() {
         if (!collider) continue;
         platform::GameObject& object = collider->gameObject();
         if (object.layer() != words::kEnemyLayer) continue;
-        targetHealth = object.getComponent<DroidHealth>();
+        targetHealth = object.getComponentInParent<DroidHealth>();  // a droid's hit volume sits under its health
         if (DroidHealth* droid = targetHealth.get()) {
             world().log().info("hit With Droids");
             droid->OnDamage(DamageInfo(DamageType::Explosion, kDroidBlow, -transform().forward()));
