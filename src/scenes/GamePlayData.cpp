@@ -150,6 +150,7 @@ GamePlayParts buildGamePlayData(World& w) {
         Vec4(1.0f, 0.2f, 0.1f, 1.0f);
     headshot.addComponent<levelplay::AutoDisabler>();
     gm.headshot = &headshot;
+    buildPickUpNotes(w, manager, gm);
     // Hidden until a description is typed into it.
     GameObject& description =
         widget(w, manager, "MissionDescription", {0.5f, 0.0f}, {0.0f, 96.0f}, {400.0f, 160.0f}, false);

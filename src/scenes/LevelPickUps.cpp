@@ -1,6 +1,8 @@
 // The level template's pick-up pieces.
 #include "scenes/LevelPickUps.h"
 
+#include "levelplay/AutoDisabler.h"
+#include "levelplay/GameManagerScript.h"
 #include "platform/core/ShapeRenderer.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Image.h"
@@ -32,6 +34,18 @@ void buildWeaponPickUp(World& w, GameObject& pickUp) {
         offers.weaponModels.emplace_back(&model);
     }
     offers.pickUpObj = &pickUp;
+}
+
+void buildPickUpNotes(World& w, GameObject& manager, levelplay::GameManagerScript& gm) {
+    auto note = [&](const char* name, const char* caption) -> GameObject& {
+        GameObject& o = hud::widget(w, manager, name, {0.5f, 0.0f}, {0.0f, 280.0f}, {220.0f, 48.0f}, false);
+        hud::panel(o, hud::kPanel).raycastTarget = false;
+        hud::label(w, o, "Caption", hud::kCentre, {0.0f, 0.0f}, caption, 24, {220.0f, 48.0f});
+        o.addComponent<levelplay::AutoDisabler>().time = 1.5f;
+        return o;
+    };
+    gm.gernadePickAnim = &note("GrenadePicked", "+1 Grenade");
+    gm.HealthKitPickAnim = &note("HealthKitPicked", "+1 Medical kit");
 }
 
 void buildGrenadeButton(World& w, GameObject& button) {

@@ -337,7 +337,9 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
 
     // The carrier and the equip wrapper, on the player.
     GameObject& sounds = child(w, player, "WeaponSounds");
-    auto& carrier = player.addComponent<player::weaponselector>();
+    // The player template brings its carrier; it is given the weapons here.
+    auto* brought = player.getComponent<player::weaponselector>();
+    auto& carrier = brought ? *brought : player.addComponent<player::weaponselector>();
     rig.carrier = &carrier;
     carrier.Weapons = rig.weapons;
     carrier.switchsound = clips.add("weapon switch", 0.3f);
