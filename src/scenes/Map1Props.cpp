@@ -74,9 +74,10 @@ GameObject& buildCarWreck(World& w) {
     for (int i = 0; i < 4; ++i)
         loosePart(w, o, "Wheel" + std::to_string(i), {i < 2 ? -0.95f : 0.95f, 0.35f, i % 2 ? 1.3f : -1.3f},
                   {0.25f, 0.7f, 0.7f});
-    auto& effect = o.addComponent<opponents::DestroyedCarEffectScript>();
+    // Last of the wreck's objects, so the parts are in the world when it goes off.
+    auto& effect = w.createObject("Blow", &o.transform()).addComponent<opponents::DestroyedCarEffectScript>();
     effect.bomb = &centre;
-    effect.power = 400.0f;
+    effect.power = 200.0f;
     effect.radius = 4.0f;
     effect.upForce = 1.0f;
     w.instantiate(kBarrelExplosion, &o.transform());
