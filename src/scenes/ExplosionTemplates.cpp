@@ -29,6 +29,7 @@ void flash(GameObject& o, float size) {
     smoke.play();
 }
 
+// The power is a force over one physics step: strong enough to throw a fallen soldier's limbs.
 GameObject& buildBlast(World& w, const char* name, float radius, float power, float damage) {
     GameObject& o = w.createObject(name);
     flash(o, radius * 0.4f);
@@ -59,9 +60,9 @@ GameObject& buildGraded(World& w) {
 
 void registerExplosionTemplates(World& world) {
     world.registerTemplate(kGrenadeExplosion,
-                           [](World& w) -> GameObject& { return buildBlast(w, kGrenadeExplosion, 5.0f, 200.0f, 150.0f); });
+                           [](World& w) -> GameObject& { return buildBlast(w, kGrenadeExplosion, 5.0f, 2500.0f, 150.0f); });
     world.registerTemplate(kBarrelExplosion,
-                           [](World& w) -> GameObject& { return buildBlast(w, kBarrelExplosion, 6.0f, 300.0f, 150.0f); });
+                           [](World& w) -> GameObject& { return buildBlast(w, kBarrelExplosion, 6.0f, 3000.0f, 150.0f); });
     world.registerTemplate(kGradedExplosion, buildGraded);
 }
 
