@@ -37,6 +37,7 @@
 #include "scenes/EnemyTemplates.h"
 #include "scenes/LevelScreens.h"
 #include "scenes/LevelWidgets.h"
+#include "scenes/InLevelStoreScreens.h"
 #include "scenes/LevelPickUps.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
@@ -228,6 +229,7 @@ GamePlayParts buildGamePlayData(World& w) {
     Ref<UIManagerScript> uiRef(&ui);
     pauseButton.addComponent<Button>().onClick.addListener(
         ui, [uiRef] { if (auto* u = uiRef.get()) u->TriggerScreenWithoutDelay(UIManagerScript::kPauseScreen); });
+    buildInLevelStore(w, uiObject, controls, rig.carrier.get());
 
     // The screens, by number.
     GameObject& pauseScreen = fullScreen(w, uiObject, "PauseScreen", false);
