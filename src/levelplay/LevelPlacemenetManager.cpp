@@ -31,4 +31,10 @@ void LevelPlacemenetManager::TriggerLevelVO() {
         if (auto* source = director->otherSource.get()) source->playOneShot(instructionVO[level], 1.0f);
 }
 
+void LevelPlacemenetManager::SetKIllBAseInLevel(int levelID) {
+    if (levelID < 0) return;
+    if (static_cast<size_t>(levelID) >= isKillBAse.size()) isKillBAse.resize(static_cast<size_t>(levelID) + 1, false);
+    isKillBAse[static_cast<size_t>(levelID)] = true;
+}
+
 }  // namespace levelplay

@@ -25,6 +25,8 @@ public:
 
     // Plays the chosen level's instruction line (levels 0 to 8) on the director's effects source.
     void TriggerLevelVO();
+    // Marks a level as completing on its kills alone.
+    void SetKIllBAseInLevel(int levelID);
 
 private:
     void onAwake() override;

@@ -17,16 +17,23 @@ public:
     platform::Ref<platform::RichText> desTM;
     platform::Ref<platform::GameObject> weaponSwitcherTutorial;  // pointer for the weapon switch
     platform::Ref<platform::GameObject> demoEnemy;               // its animator has the bool "isTrue"
+    std::vector<platform::Ref<platform::GameObject>> btnFire;    // the fire buttons
+    platform::Ref<platform::GameObject> SwitcherT;               // the weapon-switch pointer hidden at the end
+    platform::Ref<platform::GameObject> blocker;                 // a barrier removed at the end
+    platform::Ref<platform::GameObject> enemies;                 // the real enemies, shown at the end
 
     // Step 4: the demonstration enemy stops after 3 s and goes 2 s later; after 5 s the weapon-switch
     // text and pointer show.
     void TriggerWeaponSwitcherTutorial();
+    // Step 5: a weapon chosen, the real fight starts; the tutorial goes 5 s later.
+    void TriggerMissionTutorialComplete();
 
 private:
     void StopDemoEnemy();
     void HideDemoEnemy();
     void ShowWeaponSwitcherTutorial();
     void ShowText(int index);
+    void EndTutorial();
 };
 
 }  // namespace levelplay

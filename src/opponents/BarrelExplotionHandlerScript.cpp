@@ -12,7 +12,9 @@ void BarrelExplotionHandlerScript::DoDamageExplodeBarrel() {
     if (health > 0.0f) return;
     world().instantiate(explosion, transform().position(), platform::Quat(1, 0, 0, 0));
     if (isExplodeable) world().service<platform::MeshShatter>().shatter(gameObject());
-    if (platform::Transform* parent = transform().parent()) parent->gameObject().setActive(false);
+    // The barrel's stand goes with it; a barrel standing alone switches itself off.
+    platform::Transform* parent = transform().parent();
+    (parent ? parent->gameObject() : gameObject()).setActive(false);
 }
 
 }  // namespace opponents

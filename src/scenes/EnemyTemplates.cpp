@@ -28,7 +28,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/ShapeRenderer.h"
 #include "platform/physics/SphereCollider.h"
-#include "player/InGameWeaponPickupScript.h"
+#include "scenes/LevelPickUps.h"
 #include "words/Layers.h"
 #include "words/Tags.h"
 
@@ -325,18 +325,7 @@ GameObject& buildCoinBurst(World& w) {
 
 GameObject& buildWeaponPickup(World& w) {
     GameObject& o = w.createObject(kWeaponPickupDrop);
-    auto& trigger = o.addComponent<SphereCollider>();
-    trigger.setRadius(1.0f);
-    trigger.setTrigger(true);
-    auto& pickup = o.addComponent<player::InGameWeaponPickupScript>();
-    // Ten offers: store entries 0 to 9 (offer 9 is a syringe), each with its model.
-    for (int i = 0; i < 10; ++i) {
-        pickup.equipedWeaponID.push_back(i);
-        pickup.weaponOrgGameID.push_back(i);
-        GameObject& model = part(w, o, "Model", {0, 0.5f, 0});
-        shape(model, Shape::Box, {0.12f, 0.15f, 0.5f + 0.05f * static_cast<float>(i)}, {0.2f, 0.2f, 0.25f, 1.0f});
-        pickup.weaponModels.emplace_back(&model);
-    }
+    buildWeaponPickUp(w, o);
     return o;
 }
 

@@ -37,6 +37,8 @@
 #include "scenes/EnemyTemplates.h"
 #include "scenes/LevelScreens.h"
 #include "scenes/LevelWidgets.h"
+#include "scenes/InLevelStoreScreens.h"
+#include "scenes/LevelPickUps.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
 #include "scenes/RewardScreens.h"
@@ -149,6 +151,7 @@ GamePlayParts buildGamePlayData(World& w) {
         Vec4(1.0f, 0.2f, 0.1f, 1.0f);
     headshot.addComponent<levelplay::AutoDisabler>();
     gm.headshot = &headshot;
+    buildPickUpNotes(w, manager, gm);
     // Hidden until a description is typed into it.
     GameObject& description =
         widget(w, manager, "MissionDescription", {0.5f, 0.0f}, {0.0f, 96.0f}, {400.0f, 160.0f}, false);
@@ -177,6 +180,7 @@ GamePlayParts buildGamePlayData(World& w) {
     GameObject& pickUpHolder = child(w, root, "PickUpHolder");
     gm.pickUpHolder = &pickUpHolder;
     gm.pickUp = &child(w, pickUpHolder, "WeaponPickUp", false);
+    buildWeaponPickUp(w, *gm.pickUp.get());
     gm.rewardScreen = &fullScreen(w, uiObject, "RewardScreen", false);
     for (int i = 0; i < 4; ++i) gm.soloEnvData.emplace_back(&child(w, root, "SoloEnv" + std::to_string(i), false));
     gm.TDMManager = &child(w, root, "TDMManager", false);
@@ -217,6 +221,7 @@ GamePlayParts buildGamePlayData(World& w) {
     // The touch buttons the player's code reads from the cross-platform group.
     for (GameObject* o : {&jump, &crouch, &reload, &grenade})
         o->getComponent<TouchInputButton>()->group = InputGroup::CrossPlatform;
+    buildGrenadeButton(w, grenade);
     // The pause button under the minimap's square.
     GameObject& pauseButton = widget(w, controls, "BtnPause", {1.0f, 1.0f}, {-44.0f, -240.0f}, {56.0f, 56.0f});
     panel(pauseButton, kButton);
@@ -224,6 +229,7 @@ GamePlayParts buildGamePlayData(World& w) {
     Ref<UIManagerScript> uiRef(&ui);
     pauseButton.addComponent<Button>().onClick.addListener(
         ui, [uiRef] { if (auto* u = uiRef.get()) u->TriggerScreenWithoutDelay(UIManagerScript::kPauseScreen); });
+    buildInLevelStore(w, uiObject, controls, rig.carrier.get());
 
     // The screens, by number.
     GameObject& pauseScreen = fullScreen(w, uiObject, "PauseScreen", false);

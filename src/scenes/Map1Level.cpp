@@ -6,6 +6,7 @@
 #include "platform/navigation/StaticGeometry.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/Map1Layout.h"
+#include "scenes/Map1Props.h"
 #include "scenes/PlayerTemplates.h"
 #include "words/SceneNames.h"
 
@@ -21,6 +22,7 @@ void buildMap1Level(World& w) {
     for (Vec3 foot : map.ladderFeet)
         if (GameObject* ladder = w.instantiate(kLadderTemplate, &map.root->transform()))
             ladder->transform().setPosition(foot);
+    placeMap1Props(w, *map.root);
 
     // The gameplay objects; the solo flow learns the map's places before anything wakes.
     if (!w.instantiate(kGamePlayDataTemplate)) return;
@@ -36,6 +38,7 @@ void buildMap1Level(World& w) {
 void registerMap1Level(World& world) {
     if (!world.hasTemplate(kLadderTemplate)) registerPlayerTemplates(world);
     if (!world.hasTemplate(kGamePlayDataTemplate)) registerGamePlayData(world);
+    registerMap1Props(world);
     world.registerScene(words::kMap1Scene, buildMap1Level);
 }
 

@@ -27,8 +27,10 @@
 #include "player/gunsway.h"
 #include "player/machinegun.h"
 #include "player/raycastfire.h"
+#include "player/grenade.h"
 #include "player/throwgrenade.h"
 #include "player/weaponselector.h"
+#include "scenes/ExplosionTemplates.h"
 #include "scenes/FirearmVariants.h"
 #include "scenes/WeaponTable.h"
 
@@ -190,6 +192,7 @@ void registerWeaponTemplates(World& w) {
         o.addComponent<platform::SphereCollider>();
         o.setLayer(platform::Physics::kIgnoreRaycastLayer);
         o.addComponent<platform::Rigidbody>().setMass(0.4f);
+        o.addComponent<player::grenade>().explosion = kGrenadeExplosion;
         return o;
     });
     w.registerTemplate(kWheelIconTemplate, [](World& world) -> GameObject& {

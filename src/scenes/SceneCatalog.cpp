@@ -10,6 +10,7 @@
 #include "scenes/PlayerWeapons.h"
 #include "scenes/DroidTemplates.h"
 #include "scenes/EnemyTemplates.h"
+#include "scenes/ExplosionTemplates.h"
 #include "scenes/StandInEnemies.h"
 #include "words/SceneNames.h"
 
@@ -21,6 +22,7 @@ void registerAll(platform::World& world) {
     registerWeaponTemplates(world);
     registerEnemyTemplates(world);
     registerDroidTemplates(world);
+    registerExplosionTemplates(world);
     registerStandInEnemies(world);
     registerBombTemplate(world);
     registerGamePlayData(world);

@@ -11,6 +11,7 @@
 #include "app/DriverScript.h"
 #include "app/Json.h"
 #include "platform/testing/TestWorld.h"
+#include "player/playercontroller.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/WeaponTable.h"
 
@@ -45,6 +46,11 @@ public:
     void SetUp() override { scenes::registerAll(t.world); }
 
     Json weapon() { return send(R"({"cmd":"weapon"})"); }
+    // The soldiers fire back while a long magazine empties: the player is kept standing, as the
+    // weapon, not the fight, is under test.
+    void keepPlayerStanding() {
+        if (auto* p = t.world.findObjectOfType<player::playercontroller>()) p->hitpoints = p->maxhitpoints;
+    }
     int number(const Json& a, const char* key) { return static_cast<int>(a.get(key)->asNumber()); }
 
     // The first living soldier, with its health; empty when none is there yet.
@@ -123,6 +129,7 @@ TEST_P(EachFirearmRow, HitsASoldierAtTenMetresEmptiesAndReloads) {
     bool sawEmpty = false, sawReload = false, refilled = false;
     int reserveLeft = reserve;
     for (int i = 0; i < 200 && !refilled; ++i) {
+        keepPlayerStanding();
         send(R"({"cmd":"advance","frames":10})");
         const Json w = weapon();
         ASSERT_TRUE(w.get("currentammo")) << "the player went down: " << send(R"({"cmd":"level"})").dump();
