@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/StoreLinks.h"
 #include "app/AutoplayBot.h"
 #include "app/Driver.h"
 #include "app/HeadlessRunner.h"
@@ -99,8 +100,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Progression events go next to the save, one JSON object a line.
-    if (auto slash = saveFile.find_last_of('/'); slash != std::string::npos)
+    // So do the store and web addresses the menus open.
+    if (auto slash = saveFile.find_last_of('/'); slash != std::string::npos) {
         world.service<platform::Analytics>().setLogPath(saveFile.substr(0, slash + 1) + "analytics.jsonl");
+        world.service<ads::StoreLinks>().load(saveFile.substr(0, slash + 1) + ads::StoreLinks::kFileName);
+    }
     // Baked navigation meshes are kept between runs in the cache folder.
     world.service<platform::Navigation>().setCacheFolder(
         options.cacheFolder.empty() ? platform::userCacheFolder("breachpoint") : options.cacheFolder);
