@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/HouseAdCards.h"
 #include "ads/StoreLinks.h"
 #include "app/AutoplayBot.h"
 #include "app/Driver.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     world.service<platform::Navigation>().setCacheFolder(
         options.cacheFolder.empty() ? platform::userCacheFolder("breachpoint") : options.cacheFolder);
     scenes::registerAll(world);
+    ads::setUpHouseAds(world, !options.autoplay && (!options.headless || options.drive), options.noAds);
 
     // A level started directly: the run's lasting objects, the menu's choices, the map's scene.
     app::Options run = options;
