@@ -19,6 +19,11 @@ std::string_view AdsManager::placementOf(int slot) {
     }
 }
 
+void AdsManager::onAwake() {
+    // The scene's manager is the gateway from the start, so a menu opening in the same frame finds it.
+    Instance.set(this);
+}
+
 void AdsManager::onStart() {
     // The most recently started manager is the gateway.
     Instance.set(this);

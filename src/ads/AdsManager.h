@@ -30,6 +30,7 @@ public:
     static std::string_view placementOf(int slot);
 
 private:
+    void onAwake() override;
     void onStart() override;
     void onDestroy() override;
 

@@ -74,11 +74,11 @@ HouseAdCards& HouseAdCards::create(platform::World& w) {
     card.setActive(false);
 
     // The banner, a strip along the bottom edge that leaves the rest of the screen to play.
-    GameObject& strip = place(w, root, "AdBanner", {0.5f, 0.0f}, {0.0f, 36.0f}, {728.0f, 72.0f});
+    GameObject& strip = place(w, root, "AdBanner", {0.5f, 0.0f}, {0.0f, 18.0f}, {468.0f, 36.0f});
     auto& stripImage = strip.addComponent<platform::Image>();
     stripImage.color = Vec4(0.1f, 0.16f, 0.3f, 0.95f);
     stripImage.raycastTarget = false;
-    cards.bannerText = text(w, strip, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 60.0f}, 22);
+    cards.bannerText = text(w, strip, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 32.0f}, 16);
     cards.banner = strip;
     strip.setActive(false);
 

@@ -20,7 +20,7 @@ void setMenuFirstSkips(World& w, bool mainMenu, bool selectionScene) {
 }
 
 void buildCrossPromotion(World& w, GameObject& screen) {
-    GameObject& strip = menu::picture(w, screen, "CrossPromotion", "crossPromotionStrip", {0.0f, 0.0f}, {170.0f, 170.0f},
+    GameObject& strip = menu::picture(w, screen, "CrossPromotion", "crossPromotionStrip", {0.0f, 0.0f}, {170.0f, 200.0f},
                                       {300.0f, 120.0f})
                             .gameObject();
     auto& promo = strip.addComponent<ads::CrossPromotionAd>();
