@@ -9,6 +9,7 @@ PACKAGES=(
   libglm-dev libsqlite3-dev libbullet-dev librecast-dev
   libsdl2-dev libgl-dev xvfb xauth libgl1-mesa-dri
   libstb-dev fonts-dejavu-core
+  libespeak-ng-dev
 )
 
 missing=()

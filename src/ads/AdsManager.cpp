@@ -19,17 +19,40 @@ std::string_view AdsManager::placementOf(int slot) {
     }
 }
 
+void AdsManager::onAwake() {
+    // The scene's manager is the gateway from the start, so a menu opening in the same frame finds it.
+    Instance.set(this);
+}
+
 void AdsManager::onStart() {
     // The most recently started manager is the gateway.
     Instance.set(this);
     platform::AdService& service = world().service<platform::AdService>();
     // Whatever was shown, or failed to show, is replaced by a fresh load.
-    service.interstitialShown.addListener(*this, [&service](const std::string&) { service.loadInterstitial(); });
-    service.interstitialFailed.addListener(*this, [&service](const std::string&) { service.loadInterstitial(); });
-    service.rewardedVideoShown.addListener(*this, [&service] { service.loadRewardedVideo(); });
-    service.rewardedVideoFailed.addListener(*this, [&service] { service.loadRewardedVideo(); });
+    // A manager started again does not listen twice.
+    onDestroy();
+    listeners_ = {
+        service.interstitialShown.addListener(*this, [&service](const std::string&) { service.loadInterstitial(); }),
+        service.interstitialFailed.addListener(*this, [&service](const std::string&) { service.loadInterstitial(); }),
+        service.rewardedVideoShown.addListener(*this, [&service] { service.loadRewardedVideo(); }),
+        service.rewardedVideoFailed.addListener(*this, [&service] { service.loadRewardedVideo(); }),
+    };
     service.loadInterstitial();
     service.loadRewardedVideo();
+}
+
+void AdsManager::onDestroy() {
+    if (listeners_.empty()) return;
+    if (auto* service = world().findService<platform::AdService>()) {
+        // Ids are unique across events: each one is removed from the event that holds it.
+        for (platform::ListenerId id : listeners_) {
+            service->interstitialShown.removeListener(id);
+            service->interstitialFailed.removeListener(id);
+            service->rewardedVideoShown.removeListener(id);
+            service->rewardedVideoFailed.removeListener(id);
+        }
+    }
+    listeners_.clear();
 }
 
 void AdsManager::ShowInterstitial(int ID) {

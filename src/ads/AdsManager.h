@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 namespace ads {
 
@@ -28,7 +30,11 @@ public:
     static std::string_view placementOf(int slot);
 
 private:
+    void onAwake() override;
     void onStart() override;
+    void onDestroy() override;
+
+    std::vector<platform::ListenerId> listeners_;  // on the ad service, withdrawn with this manager
 };
 
 }  // namespace ads

@@ -131,6 +131,13 @@ void AutoplayBot::update() {
         }
         return;
     }
+    // After an ad break the continue panel waits: carry on, as a player would.
+    if (platform::Transform* resume = parts.root ? parts.root->transform().find("UIManager/SurvivalContinuePanel/BtnContinue") : nullptr;
+        resume && resume->gameObject().activeInHierarchy() && tappable(&resume->gameObject())) {
+        letGo();
+        platform::tap(resume->gameObject());
+        return;
+    }
     if (!parts.player || !parts.camera) return letGo();
 
     auto* pr = parts.player->getComponentInChildren<player::playerrotate>();

@@ -43,6 +43,7 @@ std::string usage() {
            "  --slow-hooks MS   log every behaviour hook that takes longer than MS milliseconds\n"
            "  --fps F           frames per second of the fixed frame time (default 60; headless only,\n"
            "                    a window steps by the real frame time)\n"
+           "  --no-ads          show no house ads (every placement still asks, and finds none)\n"
            "  --quiet           print only the summary line and errors\n"
            "  --verbose         also print the game's info lines on standard error (by default only\n"
            "                    warnings and errors, and one line when there is no sound device)\n"
@@ -108,6 +109,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--no-ads") {
+            o.noAds = true;
         } else if (a == "--quiet") {
             o.quiet = true;
         } else if (a == "--verbose") {

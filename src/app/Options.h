@@ -19,6 +19,7 @@ struct Options {
     double fps = 60.0;
     double slowHookMs = 0.0;  // 0: the timing probe is off
     bool quiet = false;
+    bool noAds = false;            // --no-ads: no house ad cards; every ad is unavailable
     bool verbose = false;          // --verbose: the game's own info lines on standard error too
     bool drive = false;            // --drive: JSON commands on standard input, answers on standard output
     bool autoplay = false;         // --autoplay: the bot plays levels through the player's input

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/HouseAdCards.h"
+#include "ads/StoreLinks.h"
 #include "app/AutoplayBot.h"
 #include "app/Driver.h"
 #include "app/HeadlessRunner.h"
@@ -99,12 +101,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Progression events go next to the save, one JSON object a line.
-    if (auto slash = saveFile.find_last_of('/'); slash != std::string::npos)
+    // So do the store and web addresses the menus open.
+    if (auto slash = saveFile.find_last_of('/'); slash != std::string::npos) {
         world.service<platform::Analytics>().setLogPath(saveFile.substr(0, slash + 1) + "analytics.jsonl");
+        world.service<ads::StoreLinks>().load(saveFile.substr(0, slash + 1) + ads::StoreLinks::kFileName);
+    }
     // Baked navigation meshes are kept between runs in the cache folder.
     world.service<platform::Navigation>().setCacheFolder(
         options.cacheFolder.empty() ? platform::userCacheFolder("breachpoint") : options.cacheFolder);
     scenes::registerAll(world);
+    ads::setUpHouseAds(world, !options.autoplay && (!options.headless || options.drive), options.noAds);
 
     // A level started directly: the run's lasting objects, the menu's choices, the map's scene.
     app::Options run = options;

@@ -19,9 +19,17 @@ void AmbianceSoundPlayer::onStart() {
                                 " has no entry in time/repeatTime; give both lists an entry per clip");
             continue;
         }
-        invokeRepeating(calls[i], time[i], repeatTime[i]);
+        Schedule(calls[i], time[i], repeatTime[i]);
     }
-    if (IsRandomVO) invokeRepeating(&AmbianceSoundPlayer::playRandomVO, randomVoTime, randomVorepeatTime);
+    if (IsRandomVO) Schedule(&AmbianceSoundPlayer::playRandomVO, randomVoTime, randomVorepeatTime);
+}
+
+void AmbianceSoundPlayer::Schedule(void (AmbianceSoundPlayer::*call)(), float first, float repeat) {
+    // An interval of 0 or less is a clip heard once, not one started every frame.
+    if (repeat > 0.0f)
+        invokeRepeating(call, first, repeat);
+    else
+        invoke(call, first);
 }
 
 void AmbianceSoundPlayer::PlayAmbiance(size_t index) {

@@ -12,10 +12,10 @@ namespace audio {
 class AmbianceSoundPlayer : public platform::Behaviour {
 public:
     std::vector<float> time;                           // first delay of ambience clip 0, 1, 2
-    std::vector<float> repeatTime;                     // repeat interval of ambience clip 0, 1, 2
+    std::vector<float> repeatTime;                     // repeat interval of ambience clip 0, 1, 2 (0 or less: once)
     std::vector<platform::AudioClip> ambianceSound1Solo;  // up to three ambience clips
     float randomVoTime = 0.0f;                         // first delay of the random voice lines
-    float randomVorepeatTime = 0.0f;                   // their repeat interval
+    float randomVorepeatTime = 0.0f;                   // their repeat interval (0 or less: once)
     bool IsRandomVO = false;
     std::vector<platform::AudioClip> randomVO;
 
@@ -26,6 +26,8 @@ private:
     void GenerateAmbianceSound03();
     void playRandomVO();
     void PlayAmbiance(size_t index);
+    // Calls `call` after `first` seconds, then every `repeat` seconds when `repeat` is above 0.
+    void Schedule(void (AmbianceSoundPlayer::*call)(), float first, float repeat);
 };
 
 }  // namespace audio

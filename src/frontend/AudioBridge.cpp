@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/VoiceClips.h"
 #include "platform/audio/Audio.h"
 
 namespace frontend {
@@ -28,6 +29,7 @@ void AudioBridge::sync(const platform::World& world, AudioMixer& mixer) {
                 const bool loop = source->loop && !v.oneShot;
                 auto it = voices_.find(v.serial);
                 if (it == voices_.end()) {
+                    giveSpokenLine(world, mixer, v.clip);
                     VoiceId id = mixer.play(v.clip.name, v.clip.length, loudness, pitch, loop, static_cast<float>(v.position));
                     voices_[v.serial] = Tracked{id, true};
                     continue;

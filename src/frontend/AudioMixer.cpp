@@ -11,11 +11,24 @@ float clampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f)
 float clampPitch(float p) { return std::isfinite(p) ? std::clamp(p, 0.1f, 3.0f) : 1.0f; }
 }  // namespace
 
-std::shared_ptr<const std::vector<float>> AudioMixer::waveFor(std::string_view clip, float lengthSeconds) {
-    std::lock_guard lock(wavesMutex_);
+namespace {
+std::string waveKey(std::string_view clip, float lengthSeconds) {
     std::string key(clip);
     key += '|';
     key += std::to_string(Synth::sampleCount(lengthSeconds));
+    return key;
+}
+}  // namespace
+
+void AudioMixer::setWave(std::string_view clip, float lengthSeconds, std::shared_ptr<const std::vector<float>> wave) {
+    if (!wave) return;
+    std::lock_guard lock(wavesMutex_);
+    waves_[waveKey(clip, lengthSeconds)] = std::move(wave);
+}
+
+std::shared_ptr<const std::vector<float>> AudioMixer::waveFor(std::string_view clip, float lengthSeconds) {
+    std::lock_guard lock(wavesMutex_);
+    std::string key = waveKey(clip, lengthSeconds);
     auto it = waves_.find(key);
     if (it != waves_.end()) return it->second;
     auto wave = std::make_shared<const std::vector<float>>(Synth::render(clip, lengthSeconds));

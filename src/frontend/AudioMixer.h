@@ -22,6 +22,8 @@ public:
     static constexpr int kSampleRate = Synth::kSampleRate;
     static constexpr size_t kMaxVoices = 32;  // past this the oldest voice that does not loop stops
 
+    // Gives a clip samples of its own in place of the synthesised ones (a spoken voice line).
+    void setWave(std::string_view clip, float lengthSeconds, std::shared_ptr<const std::vector<float>> wave);
     // Starts a clip; a clip with no length plays nothing and gives 0. A voice that does not loop ends
     // after `lengthSeconds / pitch` of output.
     // `startSeconds` starts that far into the clip (a sound the game started a moment ago).

@@ -35,6 +35,7 @@
 #include "player/raycastfire.h"
 #include "scenes/DroidTemplates.h"
 #include "scenes/EnemyTemplates.h"
+#include "scenes/LevelAds.h"
 #include "scenes/LevelScreens.h"
 #include "scenes/LevelWidgets.h"
 #include "scenes/InLevelStoreScreens.h"
@@ -319,6 +320,7 @@ GamePlayParts buildGamePlayData(World& w) {
     ambienceSource.loop = true;
     ambience.addComponent<audio::AmbianceSoundPlayer>();
     child(w, root, "Ads").addComponent<ads::AdsManager>();
+    buildLevelAds(w, root, uiObject);
     return parts;
 }
 

@@ -2,6 +2,7 @@
 #include "scenes/LevelBoot.h"
 
 #include "audio/SoundHandlerScript.h"
+#include "audio/VoiceLines.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "progress/GameplayStatistic.h"
@@ -102,6 +103,7 @@ void giveClips(World& w, audio::SoundHandlerScript& d) {
     d.uiNextInGunSelection = clips.add("nextGun", 0.2f);
     d.modeSelectButton = clips.add("modeSelect", 0.2f);
     d.syringeSound = clips.add("syringe", 1.0f);
+    audio::giveVoiceLines(w.service<Speech>());
 }
 
 }  // namespace

@@ -14,4 +14,11 @@ void registerWeaponStore(platform::World& world);
 // What every menu scene starts with: the run's lasting objects and the scene's own ad gateway.
 void makeMenuRunObjects(platform::World& world);
 
+// The first-request skips of the scene's ad gateway (after makeMenuRunObjects).
+void setMenuFirstSkips(platform::World& world, bool mainMenu, bool selectionScene);
+// The start-up scene's sting, heard a moment after the title card shows.
+void placeTitleSting(platform::World& world);
+// A strip on `screen` with a button for each of our other games' store pages.
+void buildCrossPromotion(platform::World& world, platform::GameObject& screen);
+
 }  // namespace scenes

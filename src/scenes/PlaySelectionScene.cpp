@@ -176,6 +176,7 @@ void buildMaps(World& w, GameObject& ui, MMHandler& mm) {
 
 void buildPlaySelection(World& w) {
     makeMenuRunObjects(w);
+    setMenuFirstSkips(w, false, true);
     GameObject& ui = menu::canvas(w, "MM2Canvas");
     menu::picture(w, ui, "Background", "mm2Background", menu::kCentre, {0.0f, 0.0f}, {1280.0f, 720.0f}).raycastTarget = false;
     GameObject& menuObject = w.createObject("MMHandler", &ui.transform());

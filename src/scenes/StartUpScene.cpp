@@ -33,6 +33,7 @@ void buildStartUp(World& w) {
     menu::caption(w, card, "Subtitle", "Police Shooter", menu::kCentre, {0.0f, -50.0f}, {600.0f, 60.0f}, 32);
     menu::picture(w, card, "Logo", "studioLogo", {0.5f, 0.0f}, {0.0f, 90.0f}, {160.0f, 90.0f});
     w.createObject("StartNextScene").addComponent<menus::StartNextScene>();
+    placeTitleSting(w);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // settings, the flags, the store pages and quitting; the coins and the 500-coin video on top.
 #include <array>
 
+#include "ads/StoreLinks.h"
 #include "menus/MMHandler.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
@@ -16,11 +17,6 @@ using namespace platform;
 using menus::MMHandler;
 
 namespace {
-
-// The store pages the rate and more-games buttons open (settings of the game).
-constexpr const char* kRateUsLink = "https://breachpoint.example/rate";
-constexpr const char* kMoreGamesLink = "https://breachpoint.example/games";
-constexpr const char* kOwnStorePage = "https://breachpoint.example/store";
 
 constexpr std::array<const char*, 5> kFlagNames = {"English", "French", "German", "Spanish", "Italian"};
 
@@ -92,6 +88,7 @@ GameObject& buildHome(World& w, GameObject& ui, MMHandler& mm) {
                       m.BtnBackSFX();
                       m.OnBtnBackClick();
                   });
+    buildCrossPromotion(w, home);
     return home;
 }
 
@@ -154,13 +151,16 @@ GameObject& buildFlags(World& w, GameObject& ui, MMHandler& mm) {
 
 void buildTitleMenu(World& w) {
     makeMenuRunObjects(w);
+    setMenuFirstSkips(w, true, false);
     GameObject& ui = menu::canvas(w, "MMCanvas");
     GameObject& menuObject = w.createObject("MMHandler", &ui.transform());
     auto& mm = menuObject.addComponent<MMHandler>();
     mm.isMM = true;
-    mm.rateUsLink = kRateUsLink;
-    mm.moreGameLink = kMoreGamesLink;
-    mm.ownStorePageLink = kOwnStorePage;
+    // The store pages the rate and more-games buttons open are settings of the game.
+    const ads::StoreLinks& links = w.service<ads::StoreLinks>();
+    mm.rateUsLink = links.rateUs;
+    mm.moreGameLink = links.moreGames;
+    mm.ownStorePageLink = links.ownStorePage;
     Sprites& pictures = w.service<Sprites>();
     mm.onOffSprites = {pictures.add("soundMuted"), pictures.add("soundOn")};
     mm.playerIcons = {pictures.add("playerIcon_0"), pictures.add("playerIcon_1"), pictures.add("playerIcon_2")};

@@ -55,9 +55,10 @@ TEST_F(DriverWalkTest, ANewPlayerBuysAWeaponPlaysTwoLevelsAndGoesHome) {
     EXPECT_EQ(script.pref("haveCoins"), 500) << "the login calendar's first day";
     EXPECT_EQ(script.widgetText("CoinsCounter"), "500");
 
-    // Two coin videos more pay for the 1500-coin pistol.
+    // Two coin videos more pay for the 1500-coin pistol, each closed once its countdown allows.
     for (int video = 1; video <= 2; ++video) {
         tapWhenReady("BtnWatchVideo");
+        tapWhenReady("HouseAds/AdCard/BtnClose");
         ASSERT_TRUE(script.advanceUntil([&] { return script.pref("haveCoins") == 500 + 500 * video; }, 60)) << "video " << video;
     }
     EXPECT_EQ(script.widgetText("CoinsCounter"), "1500");
@@ -96,6 +97,8 @@ TEST_F(DriverWalkTest, ANewPlayerBuysAWeaponPlaysTwoLevelsAndGoesHome) {
     EXPECT_EQ(script.pref("Env_1"), 1) << "the solo ladder of the first map";
     tapWhenReady("BtnNext");
     EXPECT_GT(script.pref("haveCoins"), 0) << "the level paid";
+    // Next shows an interstitial, closed once it may be.
+    tapWhenReady("HouseAds/AdCard/BtnClose");
 
     ASSERT_TRUE(script.advanceUntil([&] { return script.levelState() == "playing"; }));
     level = script.send(R"({"cmd":"level"})");

@@ -17,6 +17,7 @@ TEST(OptionsTest, RefusesRepeatedFlagsAndLooseNumbers) {
     const Case cases[] = {
         {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
         {{"--headless", "--headless"}, "--headless is given twice"},
+        {{"--no-ads", "--no-ads"}, "--no-ads is given twice"},
         {{"--save-file", "a.db", "--save-file", "b.db"}, "--save-file is given twice"},
         {{"-h", "--help"}, "--help is given twice"},
         {{"--fps", " 30"}, "--fps needs"},
@@ -32,10 +33,11 @@ TEST(OptionsTest, RefusesRepeatedFlagsAndLooseNumbers) {
         const std::string error = app::parseOptions(c.args).error;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.args.back() << ": " << error;
     }
-    const app::ParseResult good =
-        app::parseOptions({"--fps", "30", "--seconds", "2.5", "--slow-hooks", "1e1", "--date", "2027-01-15T08:00:00Z"});
+    const app::ParseResult good = app::parseOptions(
+        {"--fps", "30", "--seconds", "2.5", "--slow-hooks", "1e1", "--date", "2027-01-15T08:00:00Z", "--no-ads"});
     EXPECT_EQ(good.error, "");
     EXPECT_EQ(good.options.date, "2027-01-15T08:00:00Z");
+    EXPECT_TRUE(good.options.noAds);
     EXPECT_EQ(good.options.fps, 30.0);
     EXPECT_EQ(good.options.slowHookMs, 10.0);
 }

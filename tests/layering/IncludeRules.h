@@ -1,6 +1,6 @@
 // The include rules that keep the code's layers apart, read from the source files themselves.
 //
-//   platform/   the engine layer: sees no game code, no window; Bullet, Recast/Detour and SQLite only
+//   platform/   the engine layer: sees no game code, no window; Bullet, Recast/Detour, SQLite and eSpeak NG only
 //               from its .cpp files and its rooms' detail/ headers
 //   words/      the game's shared words: the standard library only
 //   progress/ ... ads/   the game's subsystems: platform, words and each other, but a subsystem's
@@ -75,12 +75,12 @@ inline bool isGameSide(std::string_view folder) { return isSubsystem(folder) || 
 
 inline bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-// Bullet, Recast/Detour and SQLite: the libraries behind the engine layer.
+// Bullet, Recast/Detour, SQLite and eSpeak NG: the libraries behind the engine layer.
 inline bool isEngineLibrary(const Include& inc) {
     if (!inc.angled) return false;
     const std::string_view t = inc.target;
     for (std::string_view p : {"bt", "Bullet", "LinearMath/", "BulletCollision/", "BulletDynamics/", "Recast",
-                               "Detour", "DetourCrowd", "recastnavigation/", "sqlite3"})
+                               "Detour", "DetourCrowd", "recastnavigation/", "sqlite3", "espeak-ng/"})
         if (startsWith(t, p)) return true;
     return false;
 }
@@ -108,7 +108,7 @@ inline std::vector<Violation> checkFile(const std::string& file, const std::stri
             fail(inc, "only frontend/ includes SDL or OpenGL");
         if (isEngineLibrary(inc)) {
             if (from != "platform")
-                fail(inc, "only platform/ includes Bullet, Recast/Detour or SQLite");
+                fail(inc, "only platform/ includes Bullet, Recast/Detour, SQLite or eSpeak NG");
             else if (header && !internal)
                 fail(inc, "platform/ includes its libraries only in .cpp files and detail/ headers");
         }

@@ -2,18 +2,31 @@
 #include "platform/services/AdService.h"
 
 #include "platform/core/World.h"
+#include "platform/services/Analytics.h"
 
 namespace platform {
+
+namespace {
+const char* kindName(AdService::Kind kind) {
+    return kind == AdService::Kind::Interstitial ? "interstitial" : "rewardedVideo";
+}
+}  // namespace
+
+void AdService::note(std::string_view action, std::string_view kind, std::string_view placement) {
+    world().service<Analytics>().adEvent(action, kind, placement);
+}
 
 void AdService::loadInterstitial() {
     if (!present_) return;
     ++interstitialLoads_;
+    note("request", "interstitial");
     if (loadsFill_) interstitialLoaded_ = true;
 }
 
 void AdService::loadRewardedVideo() {
     if (!present_) return;
     ++rewardedLoads_;
+    note("request", "rewardedVideo");
     if (loadsFill_) rewardedLoaded_ = true;
 }
 
@@ -39,6 +52,7 @@ void AdService::open(Kind kind, std::string_view placement) {
     showingSince_ = world().time().realTimeExact();
     showingFrame_ = world().time().frameCount();
     shownLog_.push_back({kind, std::string(placement), showingFrame_});
+    note("show", kindName(kind), placement);
     if (kind == Kind::Interstitial)
         interstitialLoaded_ = false;
     else
@@ -48,6 +62,7 @@ void AdService::open(Kind kind, std::string_view placement) {
 void AdService::showInterstitial(std::string_view placement) {
     if (!present_) return;
     if (showing_ || !available(Kind::Interstitial, placement)) {
+        note("failure", "interstitial", placement);
         interstitialFailed.invoke(std::string(placement));
         return;
     }
@@ -58,6 +73,7 @@ void AdService::showInterstitial(std::string_view placement) {
 void AdService::showRewardedVideo(std::string_view placement) {
     if (!present_) return;
     if (showing_ || !available(Kind::RewardedVideo, placement)) {
+        note("failure", "rewardedVideo", placement);
         rewardedVideoFailed.invoke();
         return;
     }
@@ -68,11 +84,15 @@ void AdService::showRewardedVideo(std::string_view placement) {
 void AdService::closeShowingAd() {
     if (!showing_) return;
     showing_ = false;
-    if (showingKind_ == Kind::RewardedVideo && rewardedCompletes_) rewardedVideoCompleted.invoke();
+    if (showingKind_ == Kind::RewardedVideo && rewardedCompletes_) {
+        note("completion", "rewardedVideo", showingPlacement_);
+        rewardedVideoCompleted.invoke();
+    }
 }
 
 void AdService::showBanner(std::string_view placement) {
     if (!present_) return;
+    if (!bannerVisible_) note("show", "banner", placement);
     bannerVisible_ = true;
     bannerPlacement_ = std::string(placement);
 }

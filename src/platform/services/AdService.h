@@ -6,6 +6,7 @@
 // `adSeconds` of real time (0: the next frame); a rewarded video raises its completed event when it
 // closes, if it completes. A show without an available ad, or while another ad shows, raises the
 // failed event instead. While the service is absent (setAvailable(false)) every call does nothing.
+// Every request, show, failure and completion is appended to the analytics log.
 //
 // Tests set the presence, the availability per placement, whether loads fill, and whether videos
 // complete.
@@ -83,6 +84,8 @@ public:
 
 private:
     bool available(Kind kind, std::string_view placement) const;
+    // Appends what happened to the analytics log.
+    void note(std::string_view action, std::string_view kind, std::string_view placement = {});
     void open(Kind kind, std::string_view placement);
 
     bool present_ = true;

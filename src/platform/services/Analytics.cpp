@@ -78,7 +78,21 @@ void Analytics::progressionEvent(ProgressionStatus status, std::string_view part
     e.unixTime = world().clock().unixSeconds();
     e.frame = world().time().frameCount();
     events_.push_back(e);
-    if (!path_.empty()) append(e);
+    if (!path_.empty()) append(toJsonLine(e));
+}
+
+std::string Analytics::toJsonLine(const AdEvent& e) {
+    std::string line = "{\"event\":\"ad\",\"action\":" + jsonString(e.action) + ",\"kind\":" + jsonString(e.kind);
+    if (!e.placement.empty()) line += ",\"placement\":" + jsonString(e.placement);
+    line += ",\"unixTime\":" + std::to_string(e.unixTime) + ",\"frame\":" + std::to_string(e.frame) + "}";
+    return line;
+}
+
+void Analytics::adEvent(std::string_view action, std::string_view kind, std::string_view placement) {
+    AdEvent e{std::string(action), std::string(kind), std::string(placement), world().clock().unixSeconds(),
+              world().time().frameCount()};
+    adEvents_.push_back(e);
+    if (!path_.empty()) append(toJsonLine(e));
 }
 
 void Analytics::setLogPath(std::string path) {
@@ -86,8 +100,8 @@ void Analytics::setLogPath(std::string path) {
     writeFailed_ = false;
 }
 
-void Analytics::append(const Progression& e) {
-    std::string line = toJsonLine(e) + "\n";
+void Analytics::append(const std::string& jsonLine) {
+    const std::string line = jsonLine + "\n";
     // Opened for each event, so every line is on disk when the call returns.
     std::FILE* f = std::fopen(path_.c_str(), "ab");
     bool ok = f != nullptr;

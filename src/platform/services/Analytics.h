@@ -31,7 +31,21 @@ public:
                           std::string_view part3 = {});
 
     const std::vector<Progression>& progressions() const { return events_; }
-    void clear() { events_.clear(); }
+
+    // What the ad service did: a request (load), a show, a failure to show or a completion, of an
+    // "interstitial", a "rewardedVideo" or the "banner", at a placement when it has one.
+    struct AdEvent {
+        std::string action, kind, placement;
+        int64_t unixTime = 0;
+        uint64_t frame = 0;
+    };
+    void adEvent(std::string_view action, std::string_view kind, std::string_view placement = {});
+    const std::vector<AdEvent>& adEvents() const { return adEvents_; }
+
+    void clear() {
+        events_.clear();
+        adEvents_.clear();
+    }
 
     // The JSON-lines file (empty: none). The app puts it next to the save file.
     void setLogPath(std::string path);
@@ -40,14 +54,16 @@ public:
     static const char* statusName(ProgressionStatus s);
     // One event as the JSON line written to the file (without the line break).
     static std::string toJsonLine(const Progression& e);
+    static std::string toJsonLine(const AdEvent& e);
     // A JSON string literal (quotes included) for UTF-8 text; bytes that are not valid UTF-8 become
     // U+FFFD, so every line is valid JSON.
     static std::string jsonString(std::string_view s);
 
 private:
-    void append(const Progression& e);
+    void append(const std::string& jsonLine);
 
     std::vector<Progression> events_;
+    std::vector<AdEvent> adEvents_;
     std::string path_;
     bool writeFailed_ = false;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/services/AdService.h"
+#include "platform/services/Analytics.h"
 #include "platform/testing/TestWorld.h"
 
 using namespace platform;
@@ -121,4 +122,21 @@ TEST_F(AdServiceTest, AnAbsentServiceDoesNothing) {
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(ads.bannerVisible());
     EXPECT_EQ(ads.interstitialLoadRequests(), 0);
+}
+
+TEST_F(AdServiceTest, EveryRequestShowFailureAndCompletionGoesToTheAnalyticsLog) {
+    auto& analytics = t.world.service<Analytics>();
+    ads.loadRewardedVideo();
+    ads.showRewardedVideo("MainMenu");
+    ads.showInterstitial("OnPause");  // nothing loaded, and a video is up
+    ads.closeShowingAd();
+    ads.showBanner("MainMenu");
+    ads.showBanner("MainMenu");  // already up: no second show
+    std::vector<std::string> log;
+    for (const Analytics::AdEvent& e : analytics.adEvents()) log.push_back(e.action + " " + e.kind + " " + e.placement);
+    EXPECT_EQ(log, (std::vector<std::string>{"request rewardedVideo ", "show rewardedVideo MainMenu",
+                                             "failure interstitial OnPause", "completion rewardedVideo MainMenu",
+                                             "show banner MainMenu"}));
+    EXPECT_TRUE(Analytics::toJsonLine(analytics.adEvents()[2])
+                    .starts_with(R"({"event":"ad","action":"failure","kind":"interstitial","placement":"OnPause",)"));
 }
