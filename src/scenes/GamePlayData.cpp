@@ -42,6 +42,7 @@
 #include "scenes/RewardScreens.h"
 #include "scenes/BombTemplate.h"
 #include "scenes/StandInEnemies.h"
+#include "scenes/TeamMatchScreens.h"
 #include "words/SceneNames.h"
 #include "words/Tags.h"
 
@@ -313,6 +314,7 @@ GamePlayParts buildGamePlayData(World& w) {
     ambienceSource.loop = true;
     ambience.addComponent<audio::AmbianceSoundPlayer>();
     child(w, root, "Ads").addComponent<ads::AdsManager>();
+    buildTeamMatchParts(w, root, uiObject, hud, playerObject);
     return parts;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/navigation/StaticGeometry.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/Map1Layout.h"
+#include "scenes/Map1TeamMatch.h"
 #include "scenes/PlayerTemplates.h"
 #include "words/SceneNames.h"
 
@@ -31,6 +32,7 @@ void buildMap1Level(World& w) {
         flow->SSpawnHolder = map.spawningPoints;
         flow->BombSpawnHolder = map.bombPlaces;
     }
+    buildMap1TeamMatch(w, map);
 }
 
 void registerMap1Level(World& world) {

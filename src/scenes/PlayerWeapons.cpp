@@ -31,6 +31,7 @@
 #include "player/weaponselector.h"
 #include "scenes/FirearmVariants.h"
 #include "scenes/WeaponTable.h"
+#include "words/Layers.h"
 
 namespace scenes {
 
@@ -235,6 +236,8 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
     rayfirer.addComponent<platform::BulletTracer>();
     auto& shots = rayfirer.addComponent<player::raycastfire>();
     rig.shots = &shots;
+    // The team match's mates stand on their own layer, which the player's shots pass.
+    shots.mask &= ~platform::Physics::layerBit(words::kCompanionLayer);
     shots.lineprefab = kShotLineTemplate;
     shots.impactnormalSounds = {clips.add("impact 1", 0.3f), clips.add("impact 2", 0.3f), clips.add("impact 3", 0.3f)};
     shots.impactnormal = kImpactNormalTemplate;

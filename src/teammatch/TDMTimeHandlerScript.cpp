@@ -35,13 +35,18 @@ void TDMTimeHandlerScript::StartCoundownTimer() {
     auto* label = timerText.get();
     if (!label) return;
     label->text = "Time Left: 20:00:000";
+    lastTick_ = world().time().timeExact();
     invokeRepeating(&TDMTimeHandlerScript::UpdateTimer, 0.0f, 0.01667f);
 }
 
 void TDMTimeHandlerScript::UpdateTimer() {
     auto* label = timerText.get();
     if (!label || timesUp) return;
-    time -= world().time().deltaTime();
+    // The game time since the last tick: a repeat shorter than a frame may run once a frame or
+    // several times in one, and the clock still loses exactly the time that passed.
+    const double now = world().time().timeExact();
+    time -= static_cast<float>(now - lastTick_);
+    lastTick_ = now;
     if (time < 5.0f) isfive = true;
     if (time < 4.0f) isFour = true;
     if (time < 3.0f) isThree = true;

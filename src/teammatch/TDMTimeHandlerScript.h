@@ -26,6 +26,8 @@ public:
 private:
     void onAwake() override;
     void onStart() override;
+
+    double lastTick_ = 0.0;  // the game time of the last tick
 };
 
 }  // namespace teammatch
