@@ -10,8 +10,10 @@
 #include "platform/ai/AITargetFinder.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/EnemyTemplates.h"
+#include "scenes/TeamMatchRoster.h"
 #include "teammatch/PlayerCompanionHandlerScript.h"
 #include "teammatch/TDMHuntNearest.h"
 #include "teammatch/TDM_EnemyController.h"
@@ -99,6 +101,7 @@ void registerTeamMatchTemplates(World& world) {
     auto& physics = world.service<Physics>();
     if (physics.layerName(words::kCompanionLayer).empty())
         physics.setLayerName(words::kCompanionLayer, words::kCompanionLayerName);
+    for (const std::string& flag : teamMatchFlags()) world.service<Sprites>().add(flag, {40.0f, 28.0f});
     for (int id : kTeamMatchMateIDs) {
         world.registerTemplate(teamMatchMateTemplate(id), [id](World& w) -> GameObject& { return mate(w, id); });
         world.registerTemplate(bulletTemplate('A', id), [id](World& w) -> GameObject& {
