@@ -26,32 +26,32 @@ constexpr Vec4 kTeamBColour{1.0f, 0.35f, 0.3f, 1.0f};
 
 // Scores either side of the clock, at the top of the screen.
 void buildTeamHud(World& w, GameObject& hud, teammatch::DTMManagerScript& match, teammatch::TDMTimeHandlerScript*& clock) {
-    GameObject& bar = widget(w, hud, "TeamMatchHUD", {0.5f, 1.0f}, {0.0f, -80.0f}, {420.0f, 48.0f}, false);
+    GameObject& bar = widget(w, hud, "TeamMatchHUD", {0.5f, 1.0f}, {0.0f, -32.0f}, {360.0f, 48.0f}, false);
     panel(bar, kPanel);
-    Text& a = label(w, bar, "TeamAScore", {0.0f, 0.5f}, {50.0f, 0.0f}, "0", 30, {90.0f, 44.0f});
+    Text& a = label(w, bar, "TeamAScore", {0.0f, 0.5f}, {45.0f, 0.0f}, "0", 30, {80.0f, 44.0f});
     a.color = kTeamAColour;
-    Text& b = label(w, bar, "TeamBScore", {1.0f, 0.5f}, {-50.0f, 0.0f}, "0", 30, {90.0f, 44.0f});
+    Text& b = label(w, bar, "TeamBScore", {1.0f, 0.5f}, {-45.0f, 0.0f}, "0", 30, {80.0f, 44.0f});
     b.color = kTeamBColour;
     match.teamAT = &a;
     match.teamBT = &b;
-    GameObject& clockBox = widget(w, bar, "MatchClock", kCentre, {0.0f, 0.0f}, {200.0f, 44.0f});
-    Text& time = label(w, clockBox, "Time", kCentre, {0.0f, 0.0f}, "", 28, {200.0f, 44.0f});
+    GameObject& clockBox = widget(w, bar, "MatchClock", kCentre, {0.0f, 0.0f}, {180.0f, 44.0f});
+    Text& time = label(w, clockBox, "Time", kCentre, {0.0f, 0.0f}, "", 28, {180.0f, 44.0f});
     clock = &clockBox.addComponent<teammatch::TDMTimeHandlerScript>();
     clock->timerText = &time;
     match.objToEnable.emplace_back(&bar);
 
-    // The kill feed: three slides under the scores, killer and victim.
-    GameObject& feedBox = widget(w, hud, "KillFeed", {1.0f, 1.0f}, {-200.0f, -150.0f}, {380.0f, 150.0f});
+    // The kill feed: three slides at the right edge under the pause button, killer and victim.
+    GameObject& feedBox = widget(w, hud, "KillFeed", {1.0f, 1.0f}, {-240.0f, -300.0f}, {300.0f, 102.0f});
     auto& feed = feedBox.addComponent<levelplay::KillGuiHandler>();
     feed.gunsVector = {w.service<Sprites>().add("killRifle"), w.service<Sprites>().add("killPistol")};
     for (int i = 0; i < 3; ++i) {
         GameObject& slide = widget(w, feedBox, "Slide" + std::to_string(i), {0.5f, 1.0f},
-                                   {0.0f, -24.0f - 46.0f * static_cast<float>(i)}, {380.0f, 42.0f}, false);
+                                   {0.0f, -17.0f - 34.0f * static_cast<float>(i)}, {300.0f, 32.0f}, false);
         panel(slide, kPanel);
-        Text& by = label(w, slide, "KillBy", {0.0f, 0.5f}, {80.0f, 0.0f}, "", 20, {150.0f, 36.0f});
+        Text& by = label(w, slide, "KillBy", {0.0f, 0.5f}, {62.0f, 0.0f}, "", 18, {120.0f, 30.0f});
         by.color = kTeamAColour;
-        GameObject& gun = widget(w, slide, "Gun", kCentre, {0.0f, 0.0f}, {50.0f, 26.0f});
-        Text& victim = label(w, slide, "KillPerson", {1.0f, 0.5f}, {-80.0f, 0.0f}, "", 20, {150.0f, 36.0f});
+        GameObject& gun = widget(w, slide, "Gun", kCentre, {0.0f, 0.0f}, {44.0f, 22.0f});
+        Text& victim = label(w, slide, "KillPerson", {1.0f, 0.5f}, {-62.0f, 0.0f}, "", 18, {120.0f, 30.0f});
         victim.color = kTeamBColour;
         feed.killHolder.emplace_back(&slide);
         feed.killBy.emplace_back(&by);
@@ -117,6 +117,8 @@ void buildTeamMatchParts(World& w, GameObject& root, GameObject& ui, GameObject&
     match.OwnPlayer = player;
     match.TDMEnemies = teamMatchBotTemplates();
     match.companionMembers = teamMatchMateTemplates();
+    // The solo kill counter has no place in a match: the scores stand there.
+    if (Transform* counter = root.transform().find("GameManager/KillCounter")) match.objToDisable.emplace_back(&counter->gameObject());
     teammatch::TDMTimeHandlerScript* clock = nullptr;
     buildTeamHud(w, hud, match, clock);
     buildCompletionScreen(w, ui, hud, match, *clock);

@@ -31,22 +31,25 @@ void TDMTimeHandlerScript::onAwake() {
 
 void TDMTimeHandlerScript::onStart() { StartCoundownTimer(); }
 
+void TDMTimeHandlerScript::onUpdate() {
+    if (running_) UpdateTimer();
+}
+
 void TDMTimeHandlerScript::StartCoundownTimer() {
     auto* label = timerText.get();
     if (!label) return;
     label->text = "Time Left: 20:00:000";
-    lastTick_ = world().time().timeExact();
-    invokeRepeating(&TDMTimeHandlerScript::UpdateTimer, 0.0f, 0.01667f);
+    // A tick every frame: the clock loses each frame's game time, whatever the frame rate.
+    running_ = true;
 }
 
 void TDMTimeHandlerScript::UpdateTimer() {
     auto* label = timerText.get();
     if (!label || timesUp) return;
-    // The game time since the last tick: a repeat shorter than a frame may run once a frame or
-    // several times in one, and the clock still loses exactly the time that passed.
-    const double now = world().time().timeExact();
-    time -= static_cast<float>(now - lastTick_);
-    lastTick_ = now;
+    // Counted in double: a frame's time taken off 600 thousands of times in float drifts.
+    if (static_cast<float>(left_) != time) left_ = time;  // set from outside
+    left_ -= world().time().deltaTime();
+    time = static_cast<float>(left_);
     if (time < 5.0f) isfive = true;
     if (time < 4.0f) isFour = true;
     if (time < 3.0f) isThree = true;

@@ -27,7 +27,10 @@ private:
     void onAwake() override;
     void onStart() override;
 
-    double lastTick_ = 0.0;  // the game time of the last tick
+    void onUpdate() override;
+
+    bool running_ = false;
+    double left_ = 0.0;  // `time`, kept in double
 };
 
 }  // namespace teammatch
