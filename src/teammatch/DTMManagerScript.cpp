@@ -161,9 +161,11 @@ void DTMManagerScript::RespawnPlayer() {
 void DTMManagerScript::RePosMainPlayer() {
     if (GameObject* corpse = world().findWithTag(words::kDeadPlayerTag)) world().destroy(*corpse);
     if (GameObject* own = OwnPlayer.get())
-        if (auto* pc = own->getComponent<player::playercontroller>()) {
+        if (auto* pc = own->getComponentInChildren<player::playercontroller>(true)) {
             pc->hitpoints = pc->maxhitpoints = playerHealth;
             pc->playerHealthDiveder = healthDivider;
+            // The controller switched its own object off as it fell.
+            pc->gameObject().setActive(true);
         }
     if (auto* ui = levelplay::UIManagerScript::Insatnce.get()) ui->ToSetTDMPlayerUI(true);
     if (auto* gm = levelplay::GameManagerScript::Instance.get()) {
