@@ -27,10 +27,8 @@ private:
     void onAwake() override;
     void onStart() override;
 
-    void onUpdate() override;
-
-    bool running_ = false;
-    double left_ = 0.0;  // `time`, kept in double
+    double left_ = 0.0;      // `time`, kept in double
+    double lastTick_ = 0.0;  // the game time of the last tick
 };
 
 }  // namespace teammatch

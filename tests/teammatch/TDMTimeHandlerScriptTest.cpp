@@ -65,8 +65,12 @@ TEST(TDMTimeHandlerScript, LosesTheGameTimeThatPassedAtAnyFrameRate) {
         });
         t.frame();
         const float start = clock->time;
-        t.seconds(20.0);
-        EXPECT_NEAR(start - clock->time, 20.0f, 0.01f);
+        t.seconds(10.0);
+        o.setActive(false);  // the HUD hidden while the player is down: the clock runs on
+        t.seconds(10.0);
+        o.setActive(true);
+        t.frame();
+        EXPECT_NEAR(start - clock->time, 20.0f + 1.0f / fps, 0.002f);
     }
 }
 
@@ -85,8 +89,10 @@ TEST(TDMTimeHandlerScript, ShowsWholeMinutesAndSecondsNeverSixtySeconds) {
     };
     for (const Case& c : {Case{60.99f, "01:00"}, Case{60.0f, "01:00"}, Case{59.99f, "00:59"}, Case{119.999f, "01:59"},
                           Case{270.0f, "04:30"}, Case{0.5f, "00:00"}}) {
-        clock->time = c.left + 1.0f / 60.0f;
         t.frame();
+        clock->UpdateTimer();  // a tick now, whether the frame had one or not
+        clock->time = c.left;
+        clock->UpdateTimer();  // no game time since the last tick
         EXPECT_EQ(label.text, c.shown) << c.left;
     }
 }
