@@ -42,6 +42,7 @@
 #include "scenes/RewardScreens.h"
 #include "scenes/BombTemplate.h"
 #include "scenes/StandInEnemies.h"
+#include "scenes/SurvivorBadge.h"
 #include "scenes/TeamMatchScreens.h"
 #include "words/SceneNames.h"
 #include "words/Tags.h"
@@ -315,6 +316,7 @@ GamePlayParts buildGamePlayData(World& w) {
     ambience.addComponent<audio::AmbianceSoundPlayer>();
     child(w, root, "Ads").addComponent<ads::AdsManager>();
     buildTeamMatchParts(w, root, uiObject, hud, playerObject);
+    buildSurvivorBadge(w, hud);
     return parts;
 }
 
