@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "app/HeadlessRunner.h"
+#include "app/TeamMatchAutoplay.h"
 #include "levelplay/BombDiffusalController.h"
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/UIManagerScript.h"
@@ -24,6 +25,8 @@
 #include "player/weaponselector.h"
 #include "progress/MMStatsHolder.h"
 #include "progress/SavedKeys.h"
+#include "teammatch/PlayerCompanionHandlerScript.h"
+#include "words/GameMode.h"
 #include "words/Tags.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/LevelBoot.h"
@@ -76,8 +79,9 @@ void turnToward(player::playerrotate& pr, player::camerarotate& cr, Vec3 target,
 
 GameObject* rootOf(GameObject* o) { return o ? &o->transform().root()->gameObject() : nullptr; }
 
-// A soldier or a droid still standing.
+// A soldier or a droid still standing, and not one of the player's team-match mates.
 bool alive(const GameObject& o) {
+    if (o.getComponent<teammatch::PlayerCompanionHandlerScript>()) return false;
     if (auto* soldier = o.getComponent<opponents::HealthScript>()) return soldier->health > 0.0f;
     if (auto* droid = o.getComponent<opponents::DroidHealth>()) return !droid->isDead();
     return false;
@@ -229,7 +233,7 @@ std::string formatOutcome(const LevelOutcome& o) {
     std::snprintf(buf, sizeof buf,
                   "mode %d, map %d, level %d: %s, kills %d, headshots %d, coins %d, %.1f game s, %.2f wall s", o.mode,
                   o.map, o.level, o.result.c_str(), o.kills, o.headshots, o.coins, o.gameSeconds, o.wallSeconds);
-    return buf;
+    return o.note.empty() ? std::string(buf) : std::string(buf) + ", " + o.note;
 }
 
 namespace {
@@ -265,6 +269,12 @@ std::vector<LevelOutcome> autoplay(platform::World& world, int levels, double fp
         world.step(frameTime);
     };
     for (int n = 0; n < levels; ++n) {
+        // A team match ends in the menu, with nothing to go on to.
+        if (auto* h = progress::MMStatsHolder::Instance.get(); h && words::gameMode(h->selectedMode) == words::GameMode::TeamMatch) {
+            out.push_back(playTeamMatch(world, bot, fps, timeoutSeconds));
+            if (onLevel) onLevel(out.back());
+            break;
+        }
         LevelOutcome o;
         if (auto* holder = progress::MMStatsHolder::Instance.get())
             o.mode = holder->selectedMode, o.map = holder->selectedEnvID, o.level = holder->selectedLevelID;

@@ -38,6 +38,7 @@ struct LevelOutcome {
     int kills = 0, headshots = 0, coins = 0;
     double gameSeconds = 0.0, wallSeconds = 0.0;
     int objectsAtStart = 0;  // objects in the world on the level's first frame
+    std::string note;        // more about the level, when there is more to say
 };
 
 std::string formatOutcome(const LevelOutcome& o);

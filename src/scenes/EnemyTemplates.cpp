@@ -299,8 +299,8 @@ GameObject& buildRobot(World& w, const char* name, bool melee) {
     return root;
 }
 
-GameObject& buildBullet(World& w) {
-    GameObject& o = w.createObject(kSoldierBullet);
+GameObject& bullet(World& w, const char* name) {
+    GameObject& o = w.createObject(name);
     shape(o, Shape::Sphere, Vec3(0.06f), {1.0f, 0.85f, 0.3f, 1.0f});
     auto& report = o.addComponent<opponents::BulletScript>();
     // A soldier in the open outpaces the player's regeneration (100 a second) in a few seconds.
@@ -350,10 +350,19 @@ void registerEnemyTemplates(World& world) {
     });
     world.registerTemplate(kMeleeRobot, [](World& w) -> GameObject& { return buildRobot(w, kMeleeRobot, true); });
     world.registerTemplate(kShotgunRobot, [](World& w) -> GameObject& { return buildRobot(w, kShotgunRobot, false); });
-    world.registerTemplate(kSoldierBullet, buildBullet);
+    world.registerTemplate(kSoldierBullet, [](World& w) -> GameObject& { return bullet(w, kSoldierBullet); });
     world.registerTemplate(kEnemyCoinBurst, buildCoinBurst);
     world.registerTemplate(kWeaponPickupDrop, buildWeaponPickup);
 }
+
+GameObject& buildRifleSoldier(World& w, const char* name, int team) {
+    SoldierKind kind{name};
+    kind.team = team;
+    if (team == AITarget::kTeamA) kind.color = {0.15f, 0.25f, 0.45f, 1.0f};
+    return buildSoldier(w, kind);
+}
+
+GameObject& buildSoldierBullet(World& w, const char* name) { return bullet(w, name); }
 
 std::vector<std::string> soldierEnemyList() {
     return {kRifleSoldier, kRifleSoldier, kRifleSoldier, kRifleSoldier, kBossSoldier, kBossSoldier};

@@ -20,6 +20,11 @@ inline constexpr const char* kWeaponPickupDrop = "PickupHolderSpawn";
 
 void registerEnemyTemplates(platform::World& world);
 
+// A rifle soldier of `team` (AITarget::kTeamA or kTeamB) named `name`, and a soldier bullet named
+// `name`: the pieces the team match's member templates start from.
+platform::GameObject& buildRifleSoldier(platform::World& w, const char* name, int team);
+platform::GameObject& buildSoldierBullet(platform::World& w, const char* name);
+
 // Six templates for a level manager's enemy list, the bosses at 4 and 5.
 std::vector<std::string> soldierEnemyList();
 std::vector<std::string> robotEnemyList();

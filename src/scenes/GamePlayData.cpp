@@ -45,6 +45,8 @@
 #include "scenes/RewardScreens.h"
 #include "scenes/BombTemplate.h"
 #include "scenes/StandInEnemies.h"
+#include "scenes/SurvivorBadge.h"
+#include "scenes/TeamMatchScreens.h"
 #include "words/SceneNames.h"
 #include "words/Tags.h"
 
@@ -321,6 +323,8 @@ GamePlayParts buildGamePlayData(World& w) {
     ambience.addComponent<audio::AmbianceSoundPlayer>();
     child(w, root, "Ads").addComponent<ads::AdsManager>();
     buildLevelAds(w, root, uiObject);
+    buildTeamMatchParts(w, root, uiObject, hud, playerObject);
+    buildSurvivorBadge(w, hud);
     return parts;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "progress/GameplayStatistic.h"
 #include "progress/MMStatsHolder.h"
+#include "scenes/TeamMatchRoster.h"
 #include "words/GameMode.h"
 #include "words/SceneNames.h"
 
@@ -159,6 +160,7 @@ std::string prepareDirectStart(World& w, int mode, int map, int level, std::stri
         holder->selectedMode = mode;
         holder->selectedEnvID = map;
         holder->selectedLevelID = level;
+        if (words::gameMode(mode) == words::GameMode::TeamMatch) drawDirectStartRoster(*holder);
     }
     return scenes[static_cast<size_t>(map)];
 }

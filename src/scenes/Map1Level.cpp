@@ -7,6 +7,7 @@
 #include "scenes/GamePlayData.h"
 #include "scenes/Map1Layout.h"
 #include "scenes/Map1Props.h"
+#include "scenes/Map1TeamMatch.h"
 #include "scenes/PlayerTemplates.h"
 #include "words/SceneNames.h"
 
@@ -33,6 +34,7 @@ void buildMap1Level(World& w) {
         flow->SSpawnHolder = map.spawningPoints;
         flow->BombSpawnHolder = map.bombPlaces;
     }
+    buildMap1TeamMatch(w, map);
 }
 
 void registerMap1Level(World& world) {

@@ -11,6 +11,7 @@
 #include "scenes/LevelBoot.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/TeamRosterScreen.h"
 #include "words/GameMode.h"
 #include "words/SceneNames.h"
 
@@ -89,9 +90,8 @@ void buildTeamMatchScreen(World& w, GameObject& ui, MMHandler& mm, int count) {
     GameObject& screen = levelScreen(w, ui, "TeamMatchLevels", "TEAM MATCH");
     screen.getComponent<Image>()->raycastTarget = true;
     auto& tdm = screen.addComponent<menus::TDMLevelSelectionHandler>();
-    GameObject& teams = menu::screen(w, ui, "TeamSetUp", "teamSetUpPanel", false);
-    menu::caption(w, teams, "Note", "Team matches are not ready yet", menu::kCentre, {0.0f, 40.0f}, {700.0f, 60.0f}, 32);
-    menu::onClick(menu::button(w, teams, "BtnBack", "btnBack", "BACK", menu::kCentre, {0.0f, -80.0f}), mm, [](MMHandler& m) {
+    GameObject& teams = buildTeamRosterScreen(w, ui);
+    menu::onClick(menu::button(w, teams, "BtnBack", "btnBack", "BACK", menu::kCentre, {-200.0f, -250.0f}), mm, [](MMHandler& m) {
         m.BtnBackSFX();
         if (GameObject* t = m.world().find("TeamSetUp")) t->setActive(false);
         m.setScreen(MMHandler::kTeamMatchLevels, true);

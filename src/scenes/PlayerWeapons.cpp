@@ -33,6 +33,7 @@
 #include "scenes/ExplosionTemplates.h"
 #include "scenes/FirearmVariants.h"
 #include "scenes/WeaponTable.h"
+#include "words/Layers.h"
 
 namespace scenes {
 
@@ -238,6 +239,8 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
     rayfirer.addComponent<platform::BulletTracer>();
     auto& shots = rayfirer.addComponent<player::raycastfire>();
     rig.shots = &shots;
+    // The team match's mates stand on their own layer, which the player's shots pass.
+    shots.mask &= ~platform::Physics::layerBit(words::kCompanionLayer);
     shots.lineprefab = kShotLineTemplate;
     shots.impactnormalSounds = {clips.add("impact 1", 0.3f), clips.add("impact 2", 0.3f), clips.add("impact 3", 0.3f)};
     shots.impactnormal = kImpactNormalTemplate;

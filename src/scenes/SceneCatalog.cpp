@@ -7,6 +7,7 @@
 #include "scenes/Map1Level.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PlayerTemplates.h"
+#include "scenes/TeamMatchTemplates.h"
 #include "scenes/PlayerWeapons.h"
 #include "scenes/DroidTemplates.h"
 #include "scenes/EnemyTemplates.h"
@@ -21,6 +22,7 @@ void registerAll(platform::World& world) {
     registerPlayerTemplates(world);
     registerWeaponTemplates(world);
     registerEnemyTemplates(world);
+    registerTeamMatchTemplates(world);
     registerDroidTemplates(world);
     registerExplosionTemplates(world);
     registerStandInEnemies(world);

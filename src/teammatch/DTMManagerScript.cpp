@@ -6,6 +6,11 @@
 #include "audio/SoundHandlerScript.h"
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/UIManagerScript.h"
+#include "opponents/HealthScript.h"
+#include "ads/AdsManager.h"
+#include "teammatch/PlayerCompanionHandlerScript.h"
+#include "teammatch/TDMGamePlayHnadlerScript.h"
+#include "teammatch/TDM_EnemyController.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/core/World.h"
 #include "player/playercontroller.h"
@@ -50,6 +55,79 @@ void DTMManagerScript::onStart() {
             teamBplayersData.emplace_back(static_cast<int>(i), holder->TeamBNames[i],
                                           i < holder->TeamBFlagSprites.size() ? holder->TeamBFlagSprites[i] : "");
     }
+    if (auto* map = world().findObjectOfType<TDMGamePlayHnadlerScript>()) {
+        teamAPos = map->teamAPlayerPos;
+        teamBPos = map->teamBPlayerPos;
+    }
+    for (const Object& o : objToDisable)
+        if (GameObject* g = o.get()) g->setActive(false);
+    for (const Object& o : objToEnable)
+        if (GameObject* g = o.get()) g->setActive(true);
+    if (GameObject* own = OwnPlayer.get())
+        if (auto* pc = own->getComponentInChildren<player::playercontroller>(true)) {
+            pc->hitpoints = pc->maxhitpoints = playerHealth;
+            pc->playerHealthDiveder = healthDivider;
+        }
+    if (auto* ads = ads::AdsManager::Instance.get()) ads->ShowBanner();
+}
+
+DTMManagerScript::Object DTMManagerScript::randomPoint(const std::vector<Object>& points) {
+    if (points.empty()) return {};
+    return points[static_cast<size_t>(world().random().range(0, static_cast<int>(points.size())))];
+}
+
+int DTMManagerScript::levelNumber() const {
+    const progress::MMStatsHolder* holder = msh.get();
+    return holder ? holder->selectedLevelID : 0;
+}
+
+void DTMManagerScript::SpawnTeamACompanion(int companionID) {
+    IncreamntInTeamADeathsCounter(companionID);
+    if (gameObject().isDestroyPending()) return;  // the scene is going
+    if (companionID < 0 || static_cast<size_t>(companionID) >= companionMembers.size()) {
+        world().log().error("No team A template for mate " + std::to_string(companionID));
+        return;
+    }
+    startRoutine(SpawnObject(companionMembers[static_cast<size_t>(companionID)], randomPoint(teamAPos), kTeamA,
+                             companionID));
+}
+
+void DTMManagerScript::SpawnTeamBCompanion(int companionID) {
+    IncreamntInTeamBDeathsCounter(companionID);
+    if (gameObject().isDestroyPending()) return;
+    if (companionID < 0 || static_cast<size_t>(companionID) >= TDMEnemies.size()) {
+        world().log().error("No team B template for bot " + std::to_string(companionID));
+        return;
+    }
+    startRoutine(SpawnObject(TDMEnemies[static_cast<size_t>(companionID)], randomPoint(teamBPos), kTeamB, companionID));
+}
+
+platform::Routine DTMManagerScript::SpawnObject(std::string obj, Object pos, int teamID, int companionID) {
+    co_await platform::waitSeconds(kRespawnDelay);
+    if (teamID != kTeamA && teamID != kTeamB) co_return;
+    GameObject* point = pos.get();
+    GameObject* copy = point ? world().instantiate(obj, point->transform().position(), point->transform().rotation())
+                             : world().instantiate(obj);
+    if (!copy) co_return;
+    const float level = static_cast<float>(levelNumber());
+    auto* health = copy->getComponent<opponents::HealthScript>();
+    auto* tag = copy->getComponent<PlayerCompanionHandlerScript>();
+    auto nameTag = [&] {
+        if (!tag) return;
+        tag->companionID = companionID;
+        if (companionID < 0 || static_cast<size_t>(companionID) >= teamAplayersData.size()) return;
+        const PlayerInfo& entry = teamAplayersData[static_cast<size_t>(companionID)];
+        tag->ToSetCompanionFlag(entry.playerFlagSprite);
+        tag->ToSetCompanionName(entry.playerName);
+    };
+    if (teamID == kTeamB) {
+        if (copy->getComponent<TDM_EnemyController>() && health) health->health = enemyHealth + enemyHealthMultiplier * level;
+        nameTag();
+    } else {
+        world().log().info("Spawn Team A Member!");
+        nameTag();
+        if (health) health->health = companionHealth - companionHealthMultiplier * level;
+    }
 }
 
 void DTMManagerScript::IncreamntInTeamAKillsCounter(int id) { count(teamAplayersData, id, &PlayerInfo::playerKills); }
@@ -83,16 +161,15 @@ void DTMManagerScript::RespawnPlayer() {
 void DTMManagerScript::RePosMainPlayer() {
     if (GameObject* corpse = world().findWithTag(words::kDeadPlayerTag)) world().destroy(*corpse);
     if (GameObject* own = OwnPlayer.get())
-        if (auto* pc = own->getComponent<player::playercontroller>()) {
+        if (auto* pc = own->getComponentInChildren<player::playercontroller>(true)) {
             pc->hitpoints = pc->maxhitpoints = playerHealth;
             pc->playerHealthDiveder = healthDivider;
+            // The controller switched its own object off as it fell.
+            pc->gameObject().setActive(true);
         }
     if (auto* ui = levelplay::UIManagerScript::Insatnce.get()) ui->ToSetTDMPlayerUI(true);
     if (auto* gm = levelplay::GameManagerScript::Instance.get()) {
-        if (!teamAPos.empty()) {
-            const Object& point = teamAPos[static_cast<size_t>(world().random().range(0, static_cast<int>(teamAPos.size())))];
-            if (GameObject* p = point.get()) gm->ResetPlayerFPSPosition(&p->transform());
-        }
+        if (GameObject* p = randomPoint(teamAPos).get()) gm->ResetPlayerFPSPosition(&p->transform());
         gm->SwitchToFPSController();
     }
     if (auto* director = world().findObjectOfType<audio::SoundHandlerScript>()) director->letsGoVOPlay();

@@ -31,17 +31,27 @@ void TDMTimeHandlerScript::onAwake() {
 
 void TDMTimeHandlerScript::onStart() { StartCoundownTimer(); }
 
+
 void TDMTimeHandlerScript::StartCoundownTimer() {
     auto* label = timerText.get();
     if (!label) return;
     label->text = "Time Left: 20:00:000";
+    // The repeat goes on while the HUD is hidden (the player is down). Shorter than a frame at 60 fps
+    // and above, it may miss a frame: each tick takes off the game time since the last one.
+    lastTick_ = world().time().timeExact();
+    left_ = time;
     invokeRepeating(&TDMTimeHandlerScript::UpdateTimer, 0.0f, 0.01667f);
 }
 
 void TDMTimeHandlerScript::UpdateTimer() {
     auto* label = timerText.get();
     if (!label || timesUp) return;
-    time -= world().time().deltaTime();
+    // Counted in double: a frame's time taken off 600 thousands of times in float drifts.
+    if (static_cast<float>(left_) != time) left_ = time;  // set from outside
+    const double now = world().time().timeExact();
+    left_ -= now - lastTick_;
+    lastTick_ = now;
+    time = static_cast<float>(left_);
     if (time < 5.0f) isfive = true;
     if (time < 4.0f) isFour = true;
     if (time < 3.0f) isThree = true;

@@ -26,6 +26,9 @@ public:
 private:
     void onAwake() override;
     void onStart() override;
+
+    double left_ = 0.0;      // `time`, kept in double
+    double lastTick_ = 0.0;  // the game time of the last tick
 };
 
 }  // namespace teammatch

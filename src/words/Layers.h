@@ -9,6 +9,7 @@ inline constexpr int kDefaultLayer = 0;
 inline constexpr int kPlayerLayer = 8;
 inline constexpr const char* kPlayerLayerName = "Player";
 // The player's team-match mates: a shot that crosses one first is friendly fire.
+inline constexpr int kCompanionLayer = 15;
 inline constexpr const char* kCompanionLayerName = "CompanionLayer";
 // The soldiers' bodies and hit boxes: the aim ray fires on what it finds here.
 inline constexpr int kEnemyLayer = 14;

@@ -10,6 +10,7 @@
 #include "platform/effects/MinimapMarker.h"
 #include "platform/physics/Rigidbody.h"
 #include "progress/SavedKeys.h"
+#include "teammatch/TDMGamePlayHnadlerScript.h"
 
 namespace opponents::testing {
 namespace {
@@ -282,22 +283,17 @@ public:
         // The player's shot resolution: the level's own player when it has one.
         shots = t.world.findObjectOfType<player::raycastfire>();
         if (!shots) shots = &t.object("PlayerShots").addComponent<player::raycastfire>();
-        GameObject& manager = t.object("TeamMatch");
-        match = &manager.addComponent<teammatch::DTMManagerScript>();
-        match->teamAT = &t.object("ScoreA").addComponent<platform::Text>();
-        match->teamBT = &t.object("ScoreB").addComponent<platform::Text>();
-        GameObject& hud = t.object("KillFeed");
-        auto& f = hud.addComponent<levelplay::KillGuiHandler>();
-        for (int i = 0; i < 3; ++i) {
-            GameObject& slide = t.object("Slide" + std::to_string(i), &hud);
-            slide.setActive(false);
-            f.killHolder.emplace_back(&slide);
-            f.killBy.emplace_back(&t.object("By", &slide).addComponent<platform::Text>());
-            f.killPerson.emplace_back(&t.object("Person", &slide).addComponent<platform::Text>());
-            slides.emplace_back(&slide);
+        // The level's own manager and kill feed, without the first wave of members.
+        if (auto* data = t.world.findObjectOfType<teammatch::TDMGamePlayHnadlerScript>(true)) {
+            data->playerCompanion.clear();
+            data->teamBCompanion.clear();
         }
-        feed = &f;
         t.frame();  // the manager builds its tables at its start
+        match = teammatch::DTMManagerScript::Instance.get();
+        ASSERT_TRUE(match);
+        feed = t.world.findObjectOfType<levelplay::KillGuiHandler>();
+        ASSERT_TRUE(feed);
+        slides = feed->killHolder;
         ASSERT_EQ(match->teamAplayersData.size(), 4u);
         ASSERT_EQ(shots->playerID, 1);
     }

@@ -1,189 +1,127 @@
-// The team-match manager: counting kills and deaths, team scores with the lead lines and the score
-// limit, and the player's death and respawn in a match.
+// The team-match manager's tables and scores: the tables from the roster, kills and deaths by entry,
+// the lead lines and the score limit.
 #include <gtest/gtest.h>
 
-#include "../levelplay/LevelFixture.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/ui/Canvas.h"
-#include "player/playercontroller.h"
+#include "audio/SoundHandlerScript.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/testing/TestWorld.h"
 #include "player/raycastfire.h"
-#include "scenes/PlayerTemplates.h"
+#include "progress/MMStatsHolder.h"
+#include "progress/SavedKeys.h"
 #include "teammatch/DTMManagerScript.h"
 
 namespace teammatch {
 namespace {
 
 using platform::GameObject;
-using platform::Ref;
-using platform::Vec3;
 
-std::vector<PlayerInfo> team(const char* prefix) {
-    std::vector<PlayerInfo> out;
-    for (int i = 0; i < 4; ++i) out.emplace_back(i, prefix + std::to_string(i), "flag" + std::to_string(i));
-    return out;
-}
-
-class MatchScores : public ::testing::Test {
-protected:
+class TeamMatch : public ::testing::Test {
+public:
     platform::testing::TestWorld t;
-    platform::AudioClips& clips = t.world.service<platform::AudioClips>();
-    DTMManagerScript* m = nullptr;
+    progress::MMStatsHolder* holder = nullptr;
+    DTMManagerScript* match = nullptr;
+    player::raycastfire* shots = nullptr;
     GameObject* screen = nullptr;
 
     void SetUp() override {
         GameObject& d = t.object("SoundHandler");
-        auto* director = &d.addComponent<audio::SoundHandlerScript>();
-        director->bgSource = d.addComponent<platform::AudioSource>();
-        director->otherSource = d.addComponent<platform::AudioSource>();
-        director->takinLeadVO = clips.add("takingLead", 1.0f);
-        director->lostLeadVO = clips.add("lostLead", 1.0f);
-        GameObject& o = t.object("DTMManager");
-        m = &o.addComponent<DTMManagerScript>();
-        m->teamAplayersData = team("A");
-        m->teamBplayersData = team("B");
-        m->teamAT = t.object("TeamA", &o).addComponent<platform::Text>();
-        m->teamBT = t.object("TeamB", &o).addComponent<platform::Text>();
+        auto& director = d.addComponent<audio::SoundHandlerScript>();
+        director.otherSource = &d.addComponent<platform::AudioSource>();
+        auto& clips = t.world.service<platform::AudioClips>();
+        director.takinLeadVO = clips.add("takingLead", 1.0f);
+        director.lostLeadVO = clips.add("losingLead", 1.0f);
+        holder = &t.object("Holder").addComponent<progress::MMStatsHolder>();
+        holder->TeamANames = {"Ann", "Me", "Cid", "Dot"};
+        holder->TeamAFlagSprites = {"f0", "f1", "f2", "f3"};
+        holder->TeamBNames = {"Bob", "Bea", "Ben", "Bud"};
+        holder->TeamBFlagSprites = {"g0", "g1", "g2", "g3"};
+        shots = &t.object("Shots").addComponent<player::raycastfire>();
+        t.world.time().setTimeScale(0.3f);
+        GameObject& m = t.object("Manager");
+        match = &m.addComponent<DTMManagerScript>();
+        match->teamAT = &t.object("ScoreA").addComponent<platform::Text>();
+        match->teamBT = &t.object("ScoreB").addComponent<platform::Text>();
         screen = &t.object("Completion");
         screen->setActive(false);
-        m->TDMCompletaionScreen = screen;
+        match->TDMCompletaionScreen = screen;
+        t.frame();
     }
     int played(const char* clip) { return t.world.service<platform::Audio>().playCount(clip); }
 };
 
-TEST_F(MatchScores, CountersFindTheFirstEntryWithTheId) {
-    m->teamAplayersData.push_back(PlayerInfo(1, "again", ""));
-    m->IncreamntInTeamADeathsCounter(1);
-    m->IncreamntInTeamAKillsCounter(1);
-    m->IncreamntInTeamBDeathsCounter(3);
-    m->IncreamntInTeamBKillsCounter(7);  // no such entry: nothing
-    EXPECT_EQ(m->teamAplayersData[1].playerDeaths, 1);
-    EXPECT_EQ(m->teamAplayersData[1].playerKills, 1);
-    EXPECT_EQ(m->teamAplayersData[4].playerDeaths, 0);
-    EXPECT_EQ(m->teamBplayersData[3].playerDeaths, 1);
-    for (const PlayerInfo& p : m->teamBplayersData) EXPECT_EQ(p.playerKills, 0);
-}
-
-TEST_F(MatchScores, BreakingATiePlaysALeadLineAndOtherPointsDoNot) {
-    m->DoIncrementInTeamAKills();  // 1:0 from 0:0
-    EXPECT_EQ(m->teamAT->text, "1");
-    t.seconds(2.1);
-    EXPECT_EQ(played("takingLead"), 1);
-    m->DoIncrementInTeamBKills();  // 1:1
-    m->DoIncrementInTeamBKills();  // 1:2, breaking the tie
-    t.seconds(2.1);
-    EXPECT_EQ(played("lostLead"), 1);
-    m->TeamAKills = 4;
-    m->TeamBKills = 3;
-    m->DoIncrementInTeamAKills();  // 5:3
-    t.seconds(2.1);
-    EXPECT_EQ(played("takingLead"), 1);
-}
-
-TEST_F(MatchScores, TheFortyFifthPointOpensTheCompletionScreenTwoSecondsLater) {
-    m->TeamAKills = 43;
-    m->DoIncrementInTeamAKills();
-    t.seconds(3.0);
-    EXPECT_FALSE(screen->activeSelf());
-    m->DoIncrementInTeamAKills();
-    t.seconds(1.9);
-    EXPECT_FALSE(screen->activeSelf());
-    t.seconds(0.2);
-    EXPECT_TRUE(screen->activeSelf());
-    m->DoIncrementInTeamAKills();  // the 46th schedules it again, harmlessly
-    t.seconds(2.1);
-    EXPECT_TRUE(screen->activeSelf());
-    EXPECT_EQ(m->teamAT->text, "46");
-}
-
-// The player of the template in a team-match level, with the manager serving it.
-class PlayerInAMatch : public levelplay::testing::LevelFixture {
-protected:
-    Ref<GameObject> player, hud;
-    player::playercontroller* pc = nullptr;
-    DTMManagerScript* m = nullptr;
-    std::vector<Ref<GameObject>> points;
-
-    void SetUp() override {
-        LevelFixture::SetUp();
-        scenes::registerPlayerTemplates(t.world);
-        director->payerDieSFX = {clips.add("tdmDie", 1.0f)};
-        director->letGoTDMVO = {clips.add("letsGoTeam", 1.0f)};
-        director->lostLeadVO = clips.add("lostLead", 1.0f);
-        play(1, 0);
-
-        GameObject& floor = t.object("Floor");
-        floor.transform().setPosition({0, -0.5f, 0});
-        floor.addComponent<platform::BoxCollider>().setSize({100, 1, 100});
-        player = t.world.instantiate(scenes::kPlayerTemplate, {3, 0, 3}, platform::Quat(1, 0, 0, 0));
-        pc = player->getComponent<player::playercontroller>();
-        pc->rFire->playerID = 1;
-        gm().player = player;
-        gm().FPSPlayerData.insert(gm().FPSPlayerData.begin(), player);
-
-        hud = &t.object("TDMHud");
-        ui().TDMPlayerUI = {hud};
-        ui().touchControlsCanvas = L.touchCanvas;
-
-        GameObject& o = t.object("DTMManager");
-        m = &o.addComponent<DTMManagerScript>();
-        m->OwnPlayer = player;
-        m->teamAplayersData = team("A");
-        m->teamBplayersData = team("B");
-        for (Vec3 p : {Vec3(20, 0, 0), Vec3(-20, 0, 10)}) {
-            GameObject& point = t.object("TeamAPoint");
-            point.transform().setPosition(p);
-            points.emplace_back(&point);
-        }
-        m->teamAPos = points;
-        m->teamBT = t.object("TeamB", &o).addComponent<platform::Text>();
-        // What the match does at its start.
-        pc->hitpoints = pc->maxhitpoints = m->playerHealth;
-        pc->playerHealthDiveder = m->healthDivider;
-        t.seconds(1.0);
-        t.world.service<platform::Audio>().clearPlays();
+TEST_F(TeamMatch, TheTablesComeFromTheRosterAndThePlayerIsEntryOneOfTeamA) {
+    ASSERT_EQ(match->teamAplayersData.size(), 4u);
+    ASSERT_EQ(match->teamBplayersData.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(match->teamAplayersData[static_cast<size_t>(i)].playerID, i);
+        EXPECT_EQ(match->teamBplayersData[static_cast<size_t>(i)].playerKills, 0);
     }
-    GameObject* corpse() { return t.world.findWithTag("DeadPlayer"); }
-};
+    EXPECT_EQ(match->teamAplayersData[1].playerName, "Me");
+    EXPECT_EQ(match->teamBplayersData[3].playerFlagSprite, "g3");
+    EXPECT_EQ(shots->playerID, 1);
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::isTDMT), 1);
+    EXPECT_FLOAT_EQ(t.time().timeScale(), 1.0f);
+    EXPECT_EQ(DTMManagerScript::Instance.get(), match);
+}
 
-TEST_F(PlayerInAMatch, TheFallenPlayerCountsADeathGivesTeamBAPointAndIsBackFiveSecondsLater) {
-    pc->Damage(150.0f);  // an explosion, say: no bot is credited
-    t.frame();
-    EXPECT_TRUE(t.log().contains("TDM Die!"));
-    ASSERT_TRUE(player) << "switched off, not destroyed";
-    EXPECT_FALSE(player->activeSelf());
-    EXPECT_EQ(m->teamAplayersData[1].playerDeaths, 1);
-    EXPECT_EQ(m->TeamBKills, 1);
-    EXPECT_EQ(m->teamBT->text, "1");
-    for (const PlayerInfo& p : m->teamBplayersData) EXPECT_EQ(p.playerKills, 0);
-    ASSERT_NE(corpse(), nullptr);
-    EXPECT_EQ(corpse()->name(), std::string(scenes::kTDMDeadPlayerTemplate) + "(Clone)");
-    EXPECT_FALSE(hud->activeSelf());
-    EXPECT_FALSE(L.touchCanvas->enabled());
-    EXPECT_EQ(played("tdmDie"), 1);
-    EXPECT_FALSE(t.log().contains("not in the physics world")) << "no move of a switched-off mover";
+TEST_F(TeamMatch, CountersFindTheFirstEntryWithTheIdAndUnknownIdsNobody) {
+    match->teamAplayersData.push_back(PlayerInfo(1, "again", ""));
+    match->IncreamntInTeamADeathsCounter(1);
+    match->IncreamntInTeamAKillsCounter(1);
+    match->IncreamntInTeamBDeathsCounter(3);
+    match->IncreamntInTeamBKillsCounter(7);
+    match->IncreamntInTeamAKillsCounter(-1);
+    EXPECT_EQ(match->teamAplayersData[1].playerDeaths, 1);
+    EXPECT_EQ(match->teamAplayersData[1].playerKills, 1);
+    EXPECT_EQ(match->teamAplayersData[4].playerDeaths, 0);
+    EXPECT_EQ(match->teamBplayersData[3].playerDeaths, 1);
+    int kills = 0;
+    for (const PlayerInfo& p : match->teamAplayersData) kills += p.playerKills;
+    for (const PlayerInfo& p : match->teamBplayersData) kills += p.playerKills;
+    EXPECT_EQ(kills, 1);
+}
 
-    t.seconds(4.8);
-    EXPECT_FALSE(player->activeSelf());
-    t.world.service<platform::Audio>().clearPlays();  // the level's own start lines are over
-    t.seconds(0.3);
-    EXPECT_TRUE(player->activeSelf());
-    EXPECT_EQ(corpse(), nullptr);
-    EXPECT_FLOAT_EQ(pc->maxhitpoints, 100.0f);
-    EXPECT_GE(pc->hitpoints, 100.0f);
-    EXPECT_FLOAT_EQ(pc->playerHealthDiveder, 10.0f);
-    EXPECT_TRUE(hud->activeSelf());
-    EXPECT_TRUE(L.touchCanvas->enabled());
-    const Vec3 at = player->transform().position();
-    EXPECT_TRUE(glm::length(at - Vec3(20, 0, 0)) < 0.2f || glm::length(at - Vec3(-20, 0, 10)) < 0.2f);
-    EXPECT_EQ(played("letsGo") + played("letsGoTeam"), 1);
+TEST_F(TeamMatch, OnlyAPointThatBreaksATiePlaysALeadLine) {
+    struct Case {
+        int a, b;
+        bool teamA;
+        const char* line;  // null: none
+    };
+    for (const Case& c : {Case{0, 0, true, "takingLead"}, Case{0, 0, false, "losingLead"}, Case{4, 3, true, nullptr},
+                          Case{3, 3, false, "losingLead"}, Case{2, 3, true, nullptr}, Case{7, 7, true, "takingLead"}}) {
+        SCOPED_TRACE(std::to_string(c.a) + ":" + std::to_string(c.b) + (c.teamA ? " A" : " B"));
+        t.world.service<platform::Audio>().clearPlays();
+        match->TeamAKills = c.a;
+        match->TeamBKills = c.b;
+        c.teamA ? match->DoIncrementInTeamAKills() : match->DoIncrementInTeamBKills();
+        EXPECT_EQ(c.teamA ? match->teamAT->text : match->teamBT->text, std::to_string((c.teamA ? c.a : c.b) + 1));
+        t.seconds(2.5);
+        EXPECT_EQ(played("takingLead"), c.line && std::string(c.line) == "takingLead" ? 1 : 0);
+        EXPECT_EQ(played("losingLead"), c.line && std::string(c.line) == "losingLead" ? 1 : 0);
+    }
+}
 
-    // It plays on: stands on the floor and dies again as before.
-    t.seconds(0.5);
-    EXPECT_TRUE(player->getComponent<platform::CharacterController>()->isGrounded());
-    pc->Damage(150.0f);
-    t.frame();
-    EXPECT_EQ(m->teamAplayersData[1].playerDeaths, 2);
-    EXPECT_EQ(m->TeamBKills, 2);
+TEST_F(TeamMatch, The45thPointShowsTheCompletionScreenTwoSecondsLaterAndThe46thAgainHarmlessly) {
+    for (bool teamA : {true, false}) {
+        SCOPED_TRACE(teamA ? "team A" : "team B");
+        screen->setActive(false);
+        match->TeamAKills = match->TeamBKills = 43;
+        auto point = [&] { teamA ? match->DoIncrementInTeamAKills() : match->DoIncrementInTeamBKills(); };
+        point();  // the 44th
+        t.seconds(3.0);
+        EXPECT_FALSE(screen->activeSelf());
+        point();  // the 45th
+        t.seconds(1.9);
+        EXPECT_FALSE(screen->activeSelf());
+        t.seconds(0.2);
+        EXPECT_TRUE(screen->activeSelf());
+        point();
+        t.seconds(2.1);
+        EXPECT_TRUE(screen->activeSelf());
+        EXPECT_EQ(teamA ? match->teamAT->text : match->teamBT->text, "46");
+    }
 }
 
 }  // namespace

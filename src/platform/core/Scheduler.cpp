@@ -39,6 +39,9 @@ void detail::beginWait(RoutineRecord& rec, std::coroutine_handle<> leaf, WaitKin
 
 RoutineId World::startRoutine(Component& owner, Routine routine) {
     if (!routine.valid()) return 0;
+    // A world going away starts nothing: its routines are already gone, and a new one (started by a
+    // destroy hook) would outlive the scheduler.
+    if (shuttingDown_) return 0;
     if (!owner.gameObject_->activeInHierarchy_) {
         log_.warning("startRoutine: '" + owner.gameObject_->path() +
                      "' is inactive, so the routine was not started (activate the object first)");

@@ -240,4 +240,17 @@ TEST(ScheduledCalls, PauseHoldsThem) {
     EXPECT_EQ(h.calls, 1);
 }
 
+// A destroy hook that starts a routine, as a fallen soldier's respawn request does.
+struct StartsOnDestroy : Behaviour {
+    static Routine Wait() { co_await waitSeconds(10.0); }
+    void onDestroy() override { startRoutine(Wait()); }
+};
+
+// The sanitizer build finds a routine frame left behind by the world's end.
+TEST(Routine, AWorldGoingAwayStartsNoRoutineFromADestroyHook) {
+    TestWorld t;
+    t.object("Member").addComponent<StartsOnDestroy>();
+    t.frame();
+}
+
 }  // namespace
