@@ -47,9 +47,12 @@ public:
         return tapped;
     }
 
-    // Taps, then waits for the scene the tap loads.
+    // Taps the widget once it shows (a result screen brings its buttons after counting up), then
+    // waits for the scene the tap loads.
     bool tapInto(const std::string& widget, const std::string& scene, std::string& error) {
-        if (!tap(widget)) error = "no '" + widget + "' to tap in " + world_.activeSceneName();
+        bool tapped = tap(widget);
+        for (int i = 0; i < kMaxWaitFrames && !tapped; ++i) tapped = tap(widget);
+        if (!tapped) error = "no '" + widget + "' to tap in " + world_.activeSceneName();
         else if (!waitForScene(scene)) error = "'" + widget + "' did not lead to " + scene;
         return error.empty();
     }
