@@ -9,7 +9,9 @@
 #include "frontend/CameraMath.h"
 #include "frontend/SceneView.h"
 #include "frontend/Gl.h"
+#include "frontend/SceneShaders.h"
 #include "frontend/ShapeMesh.h"
+#include "frontend/SurfaceMaterial.h"
 #include "platform/core/Camera.h"
 #include "platform/core/ShapeRenderer.h"
 
@@ -23,51 +25,10 @@ using platform::Vec4;
 namespace {
 
 // Attribute locations, in the order the program binds them.
-enum : GLuint { kPosition, kNormal, kModel0, kModel1, kModel2, kModel3, kColor };
+enum : GLuint { kPosition, kNormal, kModel0, kModel1, kModel2, kModel3, kColor, kSurface };
 
-const char* kVertexShader = R"(
-ATTR vec3 aPosition;
-ATTR vec3 aNormal;
-#ifdef CORE33
-ATTR vec4 aModel0;
-ATTR vec4 aModel1;
-ATTR vec4 aModel2;
-ATTR vec4 aModel3;
-ATTR vec4 aColor;
-#else
-uniform mat4 uModel;
-uniform vec4 uColor;
-#endif
-uniform mat4 uViewProjection;
-VARY vec3 vNormal;
-VARY vec4 vColor;
-void main() {
-#ifdef CORE33
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vColor = aColor;
-#else
-    mat4 model = uModel;
-    vColor = uColor;
-#endif
-    // For a rotation and scale, the inverse transpose is the matrix itself over the squared scales.
-    mat3 m = mat3(model[0].xyz, model[1].xyz, model[2].xyz);
-    vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
-    vNormal = m * (aNormal / scale2);
-    gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
-}
-)";
-
-const char* kFragmentShader = R"(
-VARY vec3 vNormal;
-VARY vec4 vColor;
-uniform vec3 uLightDirection;
-void main() {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, uLightDirection), 0.0);
-    vec3 ambient = mix(vec3(0.30, 0.29, 0.27), vec3(0.42, 0.45, 0.50), 0.5 + 0.5 * n.y);
-    FRAG = vec4(vColor.rgb * (ambient + 0.65 * diffuse), vColor.a);
-}
-)";
+// Fog thickness per metre: a far wall fades towards the horizon colour.
+constexpr float kFogDensity = 0.0065f;
 
 int meshKey(Shape shape, float ratio, int segments) {
     int tenths = shape == Shape::Capsule ? static_cast<int>(std::lround(ratio * 10.0f)) : 0;
@@ -104,9 +65,29 @@ Renderer3D::~Renderer3D() { shutdown(); }
 
 bool Renderer3D::init(GlProfile profile, std::string& error) {
     profile_ = profile;
-    program_ = gl::buildProgram(profile, kVertexShader, kFragmentShader,
-                                {"aPosition", "aNormal", "aModel0", "aModel1", "aModel2", "aModel3", "aColor"}, error);
+    program_ = gl::buildProgram(profile, shaders::kSceneVertex, shaders::kSceneFragment,
+                                {"aPosition", "aNormal", "aModel0", "aModel1", "aModel2", "aModel3", "aColor", "aSurface"},
+                                error);
     if (!program_) return false;
+    skyProgram_ = gl::buildProgram(profile, shaders::kSkyVertex, shaders::kSkyFragment, {"aCorner"}, error);
+    if (!skyProgram_) return false;
+    glGenBuffers(1, &skyBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
+    const float corners[] = {-1.0f, -1.0f, 3.0f, -1.0f, -1.0f, 3.0f};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    if (profile_ == GlProfile::Core33) {
+        glGenVertexArrays(1, &skyVao_);
+        glBindVertexArray(skyVao_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        glBindVertexArray(0);
+        // The sun's shadow needs depth rendered to a texture; without it the scene is only unshadowed.
+        shadowProgram_ = gl::buildProgram(profile, shaders::kShadowVertex, shaders::kShadowFragment,
+                                          {"aPosition", "aNormal", "aModel0", "aModel1", "aModel2", "aModel3"}, error);
+        if (!shadowProgram_ || !shadowMap_.init()) error.clear();
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    uSurface_ = glGetUniformLocation(program_, "uSurface");
     uViewProjection_ = glGetUniformLocation(program_, "uViewProjection");
     uLightDirection_ = glGetUniformLocation(program_, "uLightDirection");
     uModel_ = glGetUniformLocation(program_, "uModel");
@@ -124,10 +105,17 @@ void Renderer3D::shutdown() {
     meshes_.clear();
     meshByKey_.clear();
     opaque_.clear();
+    casters_.clear();
+    shadowMap_.shutdown();
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     instanceBuffer_ = 0;
-    if (program_) glDeleteProgram(program_);
-    program_ = 0;
+    if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+    if (skyBuffer_) glDeleteBuffers(1, &skyBuffer_);
+    skyVao_ = skyBuffer_ = 0;
+    for (unsigned* p : {&program_, &shadowProgram_, &skyProgram_}) {
+        if (*p) glDeleteProgram(*p);
+        *p = 0;
+    }
 }
 
 size_t Renderer3D::meshFor(Shape shape, float ratio, int segments) {
@@ -162,7 +150,7 @@ size_t Renderer3D::meshFor(Shape shape, float ratio, int segments) {
         // The mesh's own attributes, then the per-object ones from the shared instance buffer.
         setVertexAttributes(m);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        for (GLuint i = 0; i < 5; ++i) {
+        for (GLuint i = 0; i < 6; ++i) {
             glEnableVertexAttribArray(kModel0 + i);
             glVertexAttribPointer(kModel0 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                                   reinterpret_cast<const void*>(static_cast<uintptr_t>(i * 4 * sizeof(float))));
@@ -172,6 +160,7 @@ size_t Renderer3D::meshFor(Shape shape, float ratio, int segments) {
     }
     meshes_.push_back(m);
     opaque_.emplace_back();
+    casters_.emplace_back();
     meshByKey_[key] = meshes_.size() - 1;
     return meshes_.size() - 1;
 }
@@ -206,9 +195,47 @@ void Renderer3D::drawBatch(const Mesh& m, const Instance* instances, size_t coun
     for (size_t i = 0; i < count; ++i) {
         glUniformMatrix4fv(uModel_, 1, GL_FALSE, instances[i].data);
         glUniform4fv(uColor_, 1, instances[i].data + 16);
+        glUniform4fv(uSurface_, 1, instances[i].data + 20);
         glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats.drawCalls;
     }
+}
+
+void Renderer3D::drawShadows(const Mat4& lightViewProjection, Stats& stats) {
+    shadowMap_.begin();
+    glUseProgram(shadowProgram_);
+    glUniformMatrix4fv(glGetUniformLocation(shadowProgram_, "uLightViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(lightViewProjection));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);  // thin shapes (planes, slabs) cast from either side
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (size_t m = 0; m < meshes_.size(); ++m) drawBatch(meshes_[m], casters_[m].data(), casters_[m].size(), stats);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void Renderer3D::drawSky(const Mat4& viewProjection, Vec3 zenith, Vec3 horizon) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glUseProgram(skyProgram_);
+    const Mat4 inverse = glm::inverse(viewProjection);
+    glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(glGetUniformLocation(skyProgram_, "uZenith"), 1, glm::value_ptr(zenith));
+    glUniform3fv(glGetUniformLocation(skyProgram_, "uHorizon"), 1, glm::value_ptr(horizon));
+    const Vec3 ground = horizon * Vec3(0.55f, 0.55f, 0.5f);
+    glUniform3fv(glGetUniformLocation(skyProgram_, "uGroundColor"), 1, glm::value_ptr(ground));
+    const Vec3 light = glm::normalize(kLightDirection);
+    glUniform3fv(glGetUniformLocation(skyProgram_, "uLightDirection"), 1, glm::value_ptr(light));
+    if (skyVao_) {
+        glBindVertexArray(skyVao_);
+    } else {
+        glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    }
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (!skyVao_) glDisableVertexAttribArray(0);
+    glDepthMask(GL_TRUE);
 }
 
 Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size) {
@@ -227,11 +254,17 @@ Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size
     const Vec3 eyePosition = sceneView.eye;
     const Mat4& viewProjection = sceneView.viewProjection;
     const Frustum frustum(viewProjection);
+    const Vec3 light = glm::normalize(kLightDirection);
+    const bool shadows = shadowMap_.ready() && shadowProgram_;
+    const Mat4 lightViewProjection =
+        ShadowMap::lightViewProjection(eyePosition, sceneView.rotation * Vec3(0, 0, 1), light);
+    const Frustum lightFrustum(lightViewProjection);
     // Screen pixels covered by one unit at one unit's distance, up the view.
     const float pixelsPerUnitAtOne = sceneView.pixelsPerUnitAt(1.0f);
 
-    // Gather this frame's shapes by mesh.
+    // Gather this frame's shapes by mesh: those in view, and those that throw a shadow into it.
     for (auto& list : opaque_) list.clear();
+    for (auto& list : casters_) list.clear();
     transparent_.clear();
     for (const platform::ShapeRenderer* r : world.findObjectsOfType<platform::ShapeRenderer>()) {
         if (!r->enabled()) continue;
@@ -244,27 +277,55 @@ Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size
         float radius = 0.5f * std::sqrt(glm::dot(Vec3(model[0]), Vec3(model[0])) +
                                         ratio * ratio * glm::dot(Vec3(model[1]), Vec3(model[1])) +
                                         glm::dot(Vec3(model[2]), Vec3(model[2])));
-        if (frustum.sphereOutside(centre, radius)) {
-            ++stats.culled;
-            continue;
-        }
+        const bool inView = !frustum.sphereOutside(centre, radius);
+        const bool casts = shadows && r->castShadows && r->color.w >= 0.999f && !lightFrustum.sphereOutside(centre, radius);
+        if (!inView) ++stats.culled;
+        if (!inView && !casts) continue;
         const float distance = glm::length(centre - eyePosition);
         const float pixelRadius = radius / std::max(distance, camera->nearClip) * pixelsPerUnitAtOne;
         size_t mesh = meshFor(r->shape, ratio, segmentsFor(pixelRadius));
-        ++stats.objects;
+        const SurfaceLook look = surfaceOf(r->gameObject().name(), r->color);
         Instance in;
         std::memcpy(in.data, glm::value_ptr(model), 16 * sizeof(float));
-        std::memcpy(in.data + 16, glm::value_ptr(r->color), 4 * sizeof(float));
+        std::memcpy(in.data + 16, glm::value_ptr(look.color), 4 * sizeof(float));
+        in.data[20] = static_cast<float>(look.surface);
+        in.data[21] = look.seed;
+        in.data[22] = in.data[23] = 0.0f;
+        if (casts) casters_[mesh].push_back(in);
+        if (!inView) continue;
+        ++stats.objects;
         if (r->color.w < 0.999f)
             transparent_.push_back({distance, mesh, in});
         else
             opaque_[mesh].push_back(in);
     }
 
+    if (shadows) {
+        drawShadows(lightViewProjection, stats);
+        shadowMap_.end(size.x, size.y);
+    }
+
+    // The sky: deeper overhead, hazy towards the horizon, which is also the colour of the fog.
+    const Vec3 background(clear);
+    const Vec3 zenith = background * Vec3(0.72f, 0.8f, 0.95f);
+    const Vec3 horizon = glm::mix(background, Vec3(0.9f, 0.92f, 0.94f), 0.5f);
+    drawSky(viewProjection, zenith, horizon);
+
     glUseProgram(program_);
     glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    Vec3 light = glm::normalize(kLightDirection);
+    glUniformMatrix4fv(glGetUniformLocation(program_, "uLightViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(lightViewProjection));
     glUniform3f(uLightDirection_, light.x, light.y, light.z);
+    glUniform3fv(glGetUniformLocation(program_, "uEye"), 1, glm::value_ptr(eyePosition));
+    glUniform3f(glGetUniformLocation(program_, "uSkyColor"), 0.36f, 0.40f, 0.48f);
+    glUniform3f(glGetUniformLocation(program_, "uGroundColor"), 0.26f, 0.24f, 0.21f);
+    glUniform3fv(glGetUniformLocation(program_, "uFogColor"), 1, glm::value_ptr(horizon));
+    glUniform1f(glGetUniformLocation(program_, "uFogDensity"), kFogDensity);
+    glUniform1f(glGetUniformLocation(program_, "uShadowTexel"), 1.0f / static_cast<float>(ShadowMap::kSize));
+    glUniform1i(glGetUniformLocation(program_, "uShadowMap"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
+    glUniform1f(glGetUniformLocation(program_, "uShadows"), shadows ? 1.0f : 0.0f);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -290,6 +351,7 @@ Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size
         glDisable(GL_BLEND);
     }
     if (profile_ == GlProfile::Core33) glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glUseProgram(0);
