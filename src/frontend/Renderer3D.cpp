@@ -215,8 +215,8 @@ void Renderer3D::drawShadows(const Mat4& lightViewProjection, Stats& stats) {
 }
 
 void Renderer3D::drawSky(const Mat4& viewProjection, Vec3 zenith, Vec3 horizon) {
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
+    glDepthMask(GL_FALSE);  // at the far plane: drawn where the depth is still clear
+    glDisable(GL_CULL_FACE);
     glUseProgram(skyProgram_);
     const Mat4 inverse = glm::inverse(viewProjection);
     glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
@@ -236,6 +236,8 @@ void Renderer3D::drawSky(const Mat4& viewProjection, Vec3 zenith, Vec3 horizon) 
     glDrawArrays(GL_TRIANGLES, 0, 3);
     if (!skyVao_) glDisableVertexAttribArray(0);
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glUseProgram(program_);
 }
 
 Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size) {
@@ -306,10 +308,11 @@ Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size
     }
 
     // The sky: deeper overhead, hazy towards the horizon, which is also the colour of the fog.
+    // Without a sky the fog fades into the background colour.
+    const bool sky = camera->clearFlags == platform::CameraClear::Sky;
     const Vec3 background(clear);
     const Vec3 zenith = background * Vec3(0.72f, 0.8f, 0.95f);
-    const Vec3 horizon = glm::mix(background, Vec3(0.9f, 0.92f, 0.94f), 0.5f);
-    drawSky(viewProjection, zenith, horizon);
+    const Vec3 horizon = sky ? glm::mix(background, Vec3(0.9f, 0.92f, 0.94f), 0.5f) : background;
 
     glUseProgram(program_);
     glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -333,6 +336,8 @@ Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size
     glFrontFace(kOutwardTrianglesAreClockwise ? GL_CW : GL_CCW);
     glDisable(GL_BLEND);
     for (size_t m = 0; m < meshes_.size(); ++m) drawBatch(meshes_[m], opaque_[m].data(), opaque_[m].size(), stats);
+    // The sky goes behind the opaque shapes, on the pixels they left empty only.
+    if (sky) drawSky(viewProjection, zenith, horizon);
 
     if (!transparent_.empty()) {
         // Far to near; neighbours that share a mesh go in one batch.

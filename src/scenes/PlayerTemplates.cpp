@@ -75,7 +75,7 @@ void deadPlayerCamera(World& w, GameObject& root) {
     GameObject& cam = child(w, root, "DeadCamera", {0.0f, 1.2f, -1.5f});
     cam.setTag(kMainCameraTag);
     cam.transform().setLocalEulerAngles({30.0f, 0.0f, 0.0f});
-    cam.addComponent<Camera>();
+    cam.addComponent<Camera>().clearFlags = CameraClear::Sky;
     cam.addComponent<AudioListener>();  // the failure's lines are heard after the fall
 }
 
@@ -100,7 +100,7 @@ GameObject& buildPlayer(World& w) {
     // The view: yaw on the player, pitch on the camera.
     GameObject& cam = child(w, root, "MainCamera", {0.0f, 1.75f, 0.0f});
     cam.setTag(kMainCameraTag);
-    cam.addComponent<Camera>();
+    cam.addComponent<Camera>().clearFlags = CameraClear::Sky;
     cam.addComponent<AudioListener>();  // the level's ears: without them nothing is heard
     cam.addComponent<CameraShake>();
     cam.addComponent<player::camerarotate>();

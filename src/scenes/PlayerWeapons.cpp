@@ -32,6 +32,7 @@
 #include "player/weaponselector.h"
 #include "scenes/ExplosionTemplates.h"
 #include "scenes/FirearmVariants.h"
+#include "scenes/WeaponLooks.h"
 #include "scenes/WeaponTable.h"
 #include "words/Layers.h"
 
@@ -139,7 +140,7 @@ void fillFirearm(World& w, player::Firearm& f, const WeaponEntry& e, GameObject&
 
 GameObject& buildWeapon(World& w, const WeaponEntry& e, const PlayerWeaponRig& rig, GameObject& player, GameObject& view) {
     GameObject& weapon = child(w, *rig.weaponRoot, e.name, kNormalPosition);
-    shape(weapon, platform::Shape::Box, e.model.size, e.model.color);
+    buildWeaponLook(w, weapon, e);
     weapon.addComponent<player::WeaponAnimHandler>();
     platform::AudioClips& clips = w.service<platform::AudioClips>();
 

@@ -145,7 +145,7 @@ TEST(MainWindowTest, TheFirstLevelIsSeenFromThePlayersEyesWithItsHudAndCountdown
     // the lower right, and the white digits of the countdown in the middle (pixels counted from the
     // top-left).
     auto dark = [](glm::u8vec3 p) { return p.x < 70 && p.y < 70 && p.z < 90; };
-    auto light = [](glm::u8vec3 p) { return p.x > 110 && p.y > 110 && p.z > 110; };
+    auto light = [](glm::u8vec3 p) { return p.x + p.y + p.z > 330; };  // over grass or asphalt
     EXPECT_TRUE(dark(img.at(868, 36)));
     EXPECT_TRUE(light(img.at(1175, 570)));
     int white = 0;

@@ -8,6 +8,9 @@ namespace platform {
 
 inline constexpr const char* kMainCameraTag = "MainCamera";
 
+// What fills the picture behind the scene's shapes: a sky with its sun, or the background colour.
+enum class CameraClear { Sky, SolidColor };
+
 class Camera : public Component {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
@@ -15,6 +18,7 @@ public:
     float farClip = 1000.0f;
     Vec4 backgroundColor{0.45f, 0.6f, 0.8f, 1.0f};
     int depth = 0;
+    CameraClear clearFlags = CameraClear::SolidColor;  // Sky: the background colour tints the sky
 };
 
 }  // namespace platform
