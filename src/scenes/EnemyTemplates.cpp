@@ -27,6 +27,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/ShapeRenderer.h"
+#include "scenes/SoldierLooks.h"
 #include "platform/physics/SphereCollider.h"
 #include "scenes/LevelPickUps.h"
 #include "words/Layers.h"
@@ -222,9 +223,11 @@ GameObject& buildSoldier(World& w, const SoldierKind& kind) {
     health.staggerThreshhold = 20.0f;
     health.staggerOdds = 0.3f;
     const Vec4 skin{0.85f, 0.7f, 0.55f, 1.0f};
-    hitBox(w, body, "Legs", {0, 0.45f, 0}, {0.45f, 0.9f, 0.3f}, false, 0.75f, kind.color, health);
-    hitBox(w, body, "Torso", {0, 1.2f, 0}, {0.55f, 0.7f, 0.32f}, false, 1.0f, kind.color, health);
+    auto& legs = hitBox(w, body, "Legs", {0, 0.45f, 0}, {0.45f, 0.9f, 0.3f}, false, 0.75f, kind.color, health);
+    auto& torso = hitBox(w, body, "Torso", {0, 1.2f, 0}, {0.55f, 0.7f, 0.32f}, false, 1.0f, kind.color, health);
     auto& head = hitBox(w, body, "Head", {0, 1.72f, 0}, Vec3(0.28f), true, 2.0f, skin, health);
+    dressSoldier(w, {&legs.gameObject(), &torso.gameObject(), &head.gameObject(), &arm, kind.color,
+                     kind.team == AITarget::kTeamB ? Vec4(0.85f, 0.12f, 0.1f, 1.0f) : Vec4(0.15f, 0.45f, 0.95f, 1.0f)});
     target.aimPoint = &head.gameObject();
     finder.eyes = &head.gameObject();
 

@@ -1,0 +1,133 @@
+// The first level as it is drawn: a soldier ahead shows his uniform and his side's colour at the
+// crosshair with the player's weapon in the lower right, and a container throws the sun's shadow
+// on the ground beside it. The real level is started as the direct start does and shot in a window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../frontend/WindowTesting.h"
+#include "app/WindowMain.h"
+#include "frontend/Renderer3D.h"
+#include "frontend/SceneView.h"
+#include "frontend/Screenshot.h"
+#include "platform/core/Camera.h"
+#include "platform/core/MathUtil.h"
+#include "platform/testing/TestWorld.h"
+#include "scenes/EnemyTemplates.h"
+#include "scenes/LevelBoot.h"
+#include "scenes/SceneCatalog.h"
+#include "words/Tags.h"
+
+namespace {
+
+using namespace windowtesting;
+using platform::Vec2;
+using platform::Vec3;
+
+struct Pose {
+    Vec3 feet;
+    float yaw;
+};
+
+// A failed test keeps its screenshot for a look.
+struct KeepOnFailure {
+    std::string path;
+    ~KeepOnFailure() {
+        if (!::testing::Test::HasFailure()) std::filesystem::remove(path);
+    }
+};
+
+// Starts the first solo level, holds the player at `pose` (looking level) and shoots frame 100, once the weapon is drawn;
+// `onFrame` runs at each drawing with the world and the main camera's view.
+frontend::Image shootLevel(const char* name, Pose pose, std::string& path,
+                           const std::function<void(platform::World&, const frontend::SceneView&)>& onFrame) {
+    platform::testing::TestWorld tw;
+    scenes::registerAll(tw.world);
+    scenes::makeRunObjects(tw.world);
+    std::string error;
+    app::WindowOptions o;
+    o.scene = scenes::prepareDirectStart(tw.world, 0, 0, 0, error);
+    o.screenshotPath = shotPath(name);
+    o.screenshotFrame = 100;
+    o.overlays.push_back([&](frontend::Canvas2D&, platform::World& w) {
+        if (platform::GameObject* player = w.findWithTag(words::kPlayerTag)) {
+            player->transform().setPosition(pose.feet);
+            player->transform().setRotation(platform::math::quatFromEuler(Vec3(0.0f, pose.yaw, 0.0f)));
+        }
+        if (const platform::Camera* camera = w.mainCamera())
+            const_cast<platform::Camera*>(camera)->transform().setLocalRotation(platform::Quat(1, 0, 0, 0));
+        onFrame(w, frontend::sceneViewOf(w, {o.width, o.height}));
+    });
+    path = o.screenshotPath;
+    frontend::Image img;
+    EXPECT_EQ(app::runWindow(tw.world, o), 0);
+    EXPECT_TRUE(frontend::readPng(o.screenshotPath, img, error)) << error;
+    return img;
+}
+
+float brightness(glm::u8vec3 p) { return float(p.x) + float(p.y) + float(p.z); }
+
+TEST(LookWindowTest, ASoldierAheadShowsHisColoursAtTheCrosshairAndTheWeaponIsHeldLowerRight) {
+    WINDOW_TEST_START();
+    const Pose pose{{1.0f, 0.0f, -14.0f}, 0.0f};
+    bool placed = false;
+    KeepOnFailure keep;
+    frontend::Image img = shootLevel("soldier", pose, keep.path, [&](platform::World& w, const frontend::SceneView& view) {
+        if (placed || !view.valid()) return;
+        const Vec3 ahead = view.rotation * Vec3(0.0f, 0.0f, 1.0f);
+        w.instantiate(scenes::kRifleSoldier, pose.feet + glm::normalize(Vec3(ahead.x, 0, ahead.z)) * 10.0f,
+                      platform::math::quatFromEuler(Vec3(0.0f, pose.yaw + 180.0f, 0.0f)));
+        placed = true;
+    });
+    ASSERT_GT(img.width, 0);
+    ASSERT_TRUE(placed);
+    // Below the crosshair: the olive uniform and vest, and the side's red on the vest or helmet.
+    int uniform = 0, red = 0;
+    for (int y = img.height / 2 - 10; y < img.height / 2 + 60; ++y)
+        for (int x = img.width / 2 - 20; x <= img.width / 2 + 20; ++x) {
+            glm::u8vec3 p = img.at(x, y);
+            uniform += p.y >= p.x && p.y > p.z && brightness(p) < 300;
+            red += p.x > 120 && p.x > 2 * p.y && p.x > 2 * p.z;
+        }
+    EXPECT_GT(uniform, 400) << "the soldier's uniform at the crosshair";
+    EXPECT_GT(red, 6) << "the side's colour on the soldier";
+    // The weapon: a dark shape in the lower right, left of the touch buttons.
+    int dark = 0;
+    for (int y = img.height * 2 / 3; y < img.height; ++y)
+        for (int x = img.width * 55 / 100; x < img.width * 74 / 100; ++x) dark += brightness(img.at(x, y)) < 120;
+    EXPECT_GT(dark, 3000) << "the weapon in the lower right";
+    int leftDark = 0;
+    for (int y = img.height * 2 / 3; y < img.height; ++y)
+        for (int x = img.width * 20 / 100; x < img.width * 45 / 100; ++x) leftDark += brightness(img.at(x, y)) < 120;
+    EXPECT_LT(leftDark, 200) << "nothing dark across the lower left";
+}
+
+TEST(LookWindowTest, AContainerThrowsTheSunsShadowOnTheGroundBesideIt) {
+    WINDOW_TEST_START();
+    // Facing the long side of the first container (x -7.25 to -4.75, z 9 to 15, 2.6 m high) with
+    // the sun above and behind it: the ground at its foot lies in its shadow, the ground four metres
+    // nearer in the sun.
+    const Vec3 toSun = glm::normalize(frontend::Renderer3D::kLightDirection);
+    ASSERT_TRUE(toSun.x > 0.2f && toSun.z < -0.2f && toSun.y < 0.9f) << "the test's sun has moved";
+    Vec2 shaded, lit;
+    bool seen = false;
+    KeepOnFailure keep;
+    frontend::Image img = shootLevel("shadow", {{-14.0f, 0.0f, 9.0f}, 90.0f}, keep.path,
+                                     [&](platform::World&, const frontend::SceneView& view) {
+                                         seen = view.toScreen(Vec3(-7.5f, 0.0f, 12.0f), shaded) &&
+                                                view.toScreen(Vec3(-11.0f, 0.0f, 12.0f), lit);
+                                     });
+    ASSERT_GT(img.width, 0);
+    ASSERT_TRUE(seen);
+    auto around = [&](Vec2 at) {
+        float sum = 0.0f;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) sum += brightness(atCanvas(img, at.x + float(dx), at.y + float(dy)));
+        return sum / 49.0f;
+    };
+    EXPECT_LT(around(shaded), 0.75f * around(lit)) << "shaded " << around(shaded) << " at " << shaded.x << "," << shaded.y << " lit " << around(lit) << " at " << lit.x << "," << lit.y;
+}
+
+}  // namespace
