@@ -1,5 +1,6 @@
 // The effects pass.
 #include "frontend/EffectsPass.h"
+#include "frontend/WorldBars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,7 @@ void drawWorldEffects(Canvas2D& canvas, platform::World& world, const SceneView&
     drawShatter(canvas, world, view);
     drawTracers(canvas, world, view, style, scale);
     drawCombatText(canvas, world, view, style, scale);
+    drawWorldBars(canvas, world, view, scale);
 }
 
 void drawMinimap(Canvas2D& canvas, platform::World& world, const SceneView& view, const EffectsStyle& style) {

@@ -324,7 +324,6 @@ Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size
     glUniform3f(glGetUniformLocation(program_, "uGroundColor"), 0.26f, 0.24f, 0.21f);
     glUniform3fv(glGetUniformLocation(program_, "uFogColor"), 1, glm::value_ptr(horizon));
     glUniform1f(glGetUniformLocation(program_, "uFogDensity"), kFogDensity);
-    glUniform1f(glGetUniformLocation(program_, "uShadowTexel"), 1.0f / static_cast<float>(ShadowMap::kSize));
     glUniform1i(glGetUniformLocation(program_, "uShadowMap"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);

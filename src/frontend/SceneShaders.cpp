@@ -69,11 +69,17 @@ uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform float uShadowTexel;
 uniform float uShadows;  // 0: no shadow map this frame
-uniform sampler2D uShadowMap;
+#ifdef CORE33
+uniform sampler2DShadow uShadowMap;
+#endif
 
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// A hash without sine: a few multiplies, cheap on a software rasteriser.
+float hash(vec2 p) {
+    vec3 p3 = fract(vec3(p.xyx) * 0.1031);
+    p3 += dot(p3, p3.yzx + 33.33);
+    return fract((p3.x + p3.y) * p3.z);
+}
 float noise(vec2 p) {
     vec2 i = floor(p), f = fract(p);
     f = f * f * (3.0 - 2.0 * f);
@@ -102,12 +108,8 @@ float shadowAt(vec4 lightClip, float slope) {
     vec3 p = lightClip.xyz / lightClip.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = 0.0015 + 0.004 * slope;
-    float lit = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 o = vec2(float(i / 2) - 0.5, float(i - 2 * (i / 2)) - 0.5) * 1.5 * uShadowTexel;
-        lit += p.z - bias > TEX(uShadowMap, p.xy + o).r ? 0.0 : 1.0;
-    }
-    return lit * 0.25;
+    // One filtered look-up compares the four nearest texels: soft enough edges for one tap.
+    return TEX(uShadowMap, vec3(p.xy, p.z - bias));
 #else
     return 1.0;
 #endif
@@ -142,12 +144,12 @@ void main() {
         float grain = noise(vec2(uv.x * 1.5, uv.y * 40.0));
         albedo *= (0.82 + 0.22 * grain) * (plank < 0.06 ? 0.55 : 1.0);
     } else if (surface == 5) {  // ground: asphalt grain, worn patches and tufts of grass
-        float grain = noise(wuv * 14.0) * 0.1;
-        float patch = fbm(wuv * 0.08);
+        float grain = noise(wuv * 14.0);
+        float patch = noise(wuv * 0.08);
         float grass = smoothstep(0.55, 0.75, fbm(wuv * 0.23 + 5.0));
         vec3 asphalt = vColor.rgb * vec3(0.75, 0.76, 0.8) * (0.8 + 0.35 * patch);
-        vec3 green = vec3(0.30, 0.40, 0.18) * (0.8 + 0.4 * noise(wuv * 3.0));
-        albedo = mix(asphalt, green, grass) * (0.95 + grain);
+        vec3 green = vec3(0.30, 0.40, 0.18) * (0.8 + 0.4 * grain);
+        albedo = mix(asphalt, green, grass) * (0.95 + 0.1 * grain);
     } else if (surface == 6) {  // glass: a faint sky reflection
         shine = 0.8;
     } else if (surface == 7) {  // cloth: a fine weave

@@ -226,6 +226,7 @@ void drawWidgets(Canvas2D& canvas, platform::World& world) {
     float scale = 1.0f;
     input->visitInDrawOrder([&](GameObject& o, const platform::Rect& r) {
         const platform::Canvas* root = platform::Canvas::rootOf(o);
+        if (root && root->worldSpace) return;  // drawn with the world's effects
         if (root != lastRoot) {
             lastRoot = root;
             scale = root ? root->scaleFactor(screen) : 1.0f;

@@ -143,7 +143,7 @@ opponents::HitBox& hitBox(World& w, GameObject& body, const char* name, Vec3 at,
 void wrap(World& w, GameObject& root, GameObject& body, opponents::EnemyWrapperScript& wrapper, float barHeight) {
     GameObject& canvas = part(w, root, "HBCanvas", {0, barHeight, 0});
     canvas.setActive(false);
-    canvas.addComponent<Canvas>();
+    canvas.addComponent<Canvas>().worldSpace = true;  // the bar floats over the enemy
     auto& turner = canvas.addComponent<opponents::LookAtPlayerScript>();
     turner.HB = &canvas;
     GameObject& bar = part(w, canvas, "Bar", {0, 0, 0});

@@ -14,6 +14,9 @@ public:
     int sortOrder = 0;
     Vec2 referenceResolution{1280.0f, 720.0f};
     float matchWidthOrHeight = 0.5f;  // 0 follows the width ratio, 1 the height ratio
+    // A canvas that floats in the scene at its object's place (an enemy's health bar), drawn small
+    // over the 3D view through the camera, never laid out over the screen nor pressed.
+    bool worldSpace = false;
 
     // Screen pixels per canvas unit on a screen of `screenSize` pixels.
     float scaleFactor(Vec2 screenSize) const;
