@@ -13,6 +13,12 @@ bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 uint32_t nameHash(std::string_view s) {
     uint32_t h = 2166136261u;  // FNV-1a: stable across runs and builds
     for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    // Stir the bits, so names that differ only in their last digit still land far apart.
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
     return h;
 }
 
