@@ -98,10 +98,12 @@ TEST(LookWindowTest, ASoldierAheadShowsHisColoursAtTheCrosshairAndTheWeaponIsHel
     for (int y = img.height * 2 / 3; y < img.height; ++y)
         for (int x = img.width * 55 / 100; x < img.width * 74 / 100; ++x) dark += brightness(img.at(x, y)) < 120;
     EXPECT_GT(dark, 3000) << "the weapon in the lower right";
-    int leftDark = 0;
+    // and not a slab across the screen: the lower left shows ground (a shadow or two at most).
+    int leftDark = 0, leftTotal = 0;
     for (int y = img.height * 2 / 3; y < img.height; ++y)
-        for (int x = img.width * 20 / 100; x < img.width * 45 / 100; ++x) leftDark += brightness(img.at(x, y)) < 120;
-    EXPECT_LT(leftDark, 200) << "nothing dark across the lower left";
+        for (int x = img.width * 20 / 100; x < img.width * 45 / 100; ++x, ++leftTotal)
+            leftDark += brightness(img.at(x, y)) < 120;
+    EXPECT_LT(leftDark, leftTotal / 10) << "the weapon reaches across the lower left";
 }
 
 TEST(LookWindowTest, AContainerThrowsTheSunsShadowOnTheGroundBesideIt) {
