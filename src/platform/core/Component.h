@@ -144,6 +144,7 @@ private:
     GameObject* gameObject_ = nullptr;
     uint32_t concreteType_ = 0;
     uint32_t typeSlot_ = kNoSlot;  // place in the search index's list of its type
+    uint32_t hookSlot_ = kNoSlot;  // place in the world's hook order
     std::vector<Answer> answers_;
     int routineCount_ = 0;
     int scheduledCount_ = 0;

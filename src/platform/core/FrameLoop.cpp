@@ -25,12 +25,56 @@ const std::vector<Component*>& World::hookOrder() {
         hookOrder_.clear();
         for (GameObject* r : roots_)
             r->visit(true, [&](const GameObject& o) {
-                for (auto& c : o.components_) hookOrder_.push_back(c.get());
+                for (auto& c : o.components_) {
+                    c->hookSlot_ = static_cast<uint32_t>(hookOrder_.size());
+                    hookOrder_.push_back(c.get());
+                }
                 return true;
             });
+        hookOrderHoles_ = 0;
         hookOrderDirty_ = false;
+    } else if (hookOrderHoles_ > 64 && hookOrderHoles_ * 4 > hookOrder_.size()) {
+        // Close up the holes once they are a quarter of the order; the rest keep their order.
+        size_t kept = 0;
+        for (Component* c : hookOrder_) {
+            if (!c) continue;
+            c->hookSlot_ = static_cast<uint32_t>(kept);
+            hookOrder_[kept++] = c;
+        }
+        hookOrder_.resize(kept);
+        hookOrderHoles_ = 0;
     }
     return hookOrder_;
+}
+
+// Whether nothing comes after the object in hierarchy order: no children, and the last child of
+// the last child ... of the last root.
+bool World::isLastInHierarchy(const GameObject& o) const {
+    const Transform* t = &o.transform_;
+    if (!t->children_.empty()) return false;
+    for (; t->parent_; t = t->parent_)
+        if (t->slot_ + 1 != t->parent_->children_.size()) return false;
+    const GameObject& root = t->gameObject();
+    return root.rootSlot_ != GameObject::kNotRoot && root.rootSlot_ + 1 == roots_.size();
+}
+
+void World::addToHookOrder(Component& c) {
+    // A component added to the last object in the hierarchy (how templates and scenes are built,
+    // one object after the other) goes at the end; anywhere else the order is walked again.
+    if (hookOrderDirty_ || !isLastInHierarchy(*c.gameObject_)) {
+        hookOrderDirty_ = true;
+        return;
+    }
+    c.hookSlot_ = static_cast<uint32_t>(hookOrder_.size());
+    hookOrder_.push_back(&c);
+}
+
+void World::dropFromHookOrder(Component& c) {
+    const uint32_t slot = c.hookSlot_;
+    c.hookSlot_ = Component::kNoSlot;
+    if (hookOrderDirty_ || slot >= hookOrder_.size() || hookOrder_[slot] != &c) return;
+    hookOrder_[slot] = nullptr;
+    ++hookOrderHoles_;
 }
 
 template <class F>
@@ -44,7 +88,7 @@ void World::runPhase(F&& hook) {
     }
     for (size_t i = 0, n = order.size(); i < n; ++i) {
         Component* c = order[i];
-        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) hook(*c);
+        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) hook(*c);
     }
 }
 
@@ -53,7 +97,7 @@ void World::runPhaseTimed(const std::vector<Component*>& order, F& hook) {
     using Clock = std::chrono::steady_clock;
     for (size_t i = 0, n = order.size(); i < n; ++i) {
         Component* c = order[i];
-        if (!(c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_)) continue;
+        if (!(c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_)) continue;
         const Clock::time_point start = Clock::now();
         hook(*c);
         const double took = std::chrono::duration<double>(Clock::now() - start).count();

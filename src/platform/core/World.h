@@ -201,6 +201,9 @@ private:
     template <class F>
     void runPhaseTimed(const std::vector<Component*>& order, F& hook);
     const std::vector<Component*>& hookOrder();
+    void addToHookOrder(Component& c);
+    void dropFromHookOrder(Component& c);
+    bool isLastInHierarchy(const GameObject& o) const;
 
     // Routines and scheduled calls.
     RoutineId startRoutine(Component& owner, Routine routine);
@@ -244,7 +247,10 @@ private:
     std::vector<Transform*> moved_;
     int buildDepth_ = 0;
 
+    // Every component in hierarchy order, with holes (nullptr) where components were destroyed;
+    // rebuilt from a walk of the scene only when an object with components moved in the hierarchy.
     std::vector<Component*> hookOrder_;
+    size_t hookOrderHoles_ = 0;
     bool hookOrderDirty_ = true;
     std::vector<Ref<Component>> pendingStarts_;
 
