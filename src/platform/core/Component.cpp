@@ -7,6 +7,13 @@ namespace platform {
 
 Component::~Component() { markDead(); }
 
+void Component::markUnusedHook(uint8_t hook) {
+    unusedHooks_ |= hook;
+    if (!gameObject_) return;
+    std::vector<World::HookEntry>& order = gameObject_->world_->hookOrder_;
+    if (hookSlot_ < order.size() && order[hookSlot_].component == this) order[hookSlot_].unusedHooks |= hook;
+}
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 World& Component::world() const { return gameObject_->world(); }
 const std::string& Component::name() const { return gameObject_->name(); }

@@ -119,9 +119,11 @@ private:
     virtual void onAwake() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
-    virtual void onFixedUpdate() {}
-    virtual void onLateUpdate() {}
+    // A type that leaves a frame hook as it is reaches these; the frame loop then passes over the
+    // component in that phase without calling it again.
+    virtual void onUpdate() { markUnusedHook(kUpdateHook); }
+    virtual void onFixedUpdate() { markUnusedHook(kFixedHook); }
+    virtual void onLateUpdate() { markUnusedHook(kLateHook); }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider&) {}
@@ -140,10 +142,14 @@ private:
     };
 
     static constexpr uint32_t kNoSlot = ~0u;
+    static constexpr uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
+    void markUnusedHook(uint8_t hook);
 
     GameObject* gameObject_ = nullptr;
     uint32_t concreteType_ = 0;
     uint32_t typeSlot_ = kNoSlot;  // place in the search index's list of its type
+    uint32_t hookSlot_ = kNoSlot;  // place in the world's hook order
+    uint8_t unusedHooks_ = 0;      // frame hooks that its type leaves as they are
     std::vector<Answer> answers_;
     int routineCount_ = 0;
     int scheduledCount_ = 0;

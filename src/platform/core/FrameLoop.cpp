@@ -20,40 +20,89 @@ std::string typeName(const Component& c) {
 }
 }  // namespace
 
-const std::vector<Component*>& World::hookOrder() {
+const std::vector<World::HookEntry>& World::hookOrder() {
     if (hookOrderDirty_) {
         hookOrder_.clear();
         for (GameObject* r : roots_)
             r->visit(true, [&](const GameObject& o) {
-                for (auto& c : o.components_) hookOrder_.push_back(c.get());
+                for (auto& c : o.components_) {
+                    c->hookSlot_ = static_cast<uint32_t>(hookOrder_.size());
+                    hookOrder_.push_back({c.get(), c->unusedHooks_});
+                }
                 return true;
             });
+        hookOrderHoles_ = 0;
         hookOrderDirty_ = false;
+    } else if (hookOrderHoles_ > 64 && hookOrderHoles_ * 4 > hookOrder_.size()) {
+        // Close up the holes once they are a quarter of the order; the rest keep their order.
+        size_t kept = 0;
+        for (const HookEntry& e : hookOrder_) {
+            if (!e.component) continue;
+            e.component->hookSlot_ = static_cast<uint32_t>(kept);
+            hookOrder_[kept++] = e;
+        }
+        hookOrder_.resize(kept);
+        hookOrderHoles_ = 0;
     }
     return hookOrder_;
 }
 
+// Whether nothing comes after the object in hierarchy order: no children, and the last child of
+// the last child ... of the last root.
+bool World::isLastInHierarchy(const GameObject& o) const {
+    const Transform* t = &o.transform_;
+    if (!t->children_.empty()) return false;
+    for (; t->parent_; t = t->parent_)
+        if (t->slot_ + 1 != t->parent_->children_.size()) return false;
+    const GameObject& root = t->gameObject();
+    return root.rootSlot_ != GameObject::kNotRoot && root.rootSlot_ + 1 == roots_.size();
+}
+
+void World::addToHookOrder(Component& c) {
+    // A component added to the last object in the hierarchy (how templates and scenes are built,
+    // one object after the other) goes at the end; anywhere else the order is walked again.
+    if (hookOrderDirty_ || !isLastInHierarchy(*c.gameObject_)) {
+        hookOrderDirty_ = true;
+        return;
+    }
+    c.hookSlot_ = static_cast<uint32_t>(hookOrder_.size());
+    hookOrder_.push_back({&c, c.unusedHooks_});
+}
+
+void World::dropFromHookOrder(Component& c) {
+    const uint32_t slot = c.hookSlot_;
+    c.hookSlot_ = Component::kNoSlot;
+    if (hookOrderDirty_ || slot >= hookOrder_.size() || hookOrder_[slot].component != &c) return;
+    hookOrder_[slot].component = nullptr;
+    ++hookOrderHoles_;
+}
+
+
 template <class F>
-void World::runPhase(F&& hook) {
+void World::runPhase(uint8_t phase, F&& hook) {
     // The order is rebuilt only between phases; objects made during a phase wait for their start,
     // and destruction waits for the frame's end, so every entry stays valid through the phase.
-    const std::vector<Component*>& order = hookOrder();
+    // A hook may add components, so the list is read afresh at every step.
+    const std::vector<HookEntry>& order = hookOrder();
     if (slowHookSeconds_ > 0.0) {
-        runPhaseTimed(order, hook);
+        runPhaseTimed(phase, hook);
         return;
     }
     for (size_t i = 0, n = order.size(); i < n; ++i) {
-        Component* c = order[i];
-        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) hook(*c);
+        if (order[i].unusedHooks & phase) continue;
+        Component* c = order[i].component;
+        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) hook(*c);
     }
 }
 
 template <class F>
-void World::runPhaseTimed(const std::vector<Component*>& order, F& hook) {
+void World::runPhaseTimed(uint8_t phase, F& hook) {
     using Clock = std::chrono::steady_clock;
+    const std::vector<HookEntry>& order = hookOrder_;
     for (size_t i = 0, n = order.size(); i < n; ++i) {
-        Component* c = order[i];
-        if (!(c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_)) continue;
+        if (order[i].unusedHooks & phase) continue;
+        Component* c = order[i].component;
+        if (!(c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_)) continue;
         const Clock::time_point start = Clock::now();
         hook(*c);
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
@@ -88,7 +137,7 @@ void World::step(double realDeltaSeconds) {
         time_.fixedTime_ += fixedDt;
         time_.inFixedStep_ = true;
         runPendingStarts();
-        runPhase([](Component& c) { c.onFixedUpdate(); });
+        runPhase(Component::kFixedHook, [](Component& c) { c.onFixedUpdate(); });
         forEachService([&](Service& s) { s.onFixedStep(static_cast<float>(fixedDt)); });
         time_.inFixedStep_ = false;
         ++steps;
@@ -99,7 +148,7 @@ void World::step(double realDeltaSeconds) {
 
     // 4. update
     runPendingStarts();
-    runPhase([](Component& c) { c.onUpdate(); });
+    runPhase(Component::kUpdateHook, [](Component& c) { c.onUpdate(); });
 
     // 5. services
     forEachService([&](Service& s) { s.onFrame(static_cast<float>(time_.deltaTime_)); });
@@ -109,7 +158,7 @@ void World::step(double realDeltaSeconds) {
     runRoutines();
 
     // 8. late
-    runPhase([](Component& c) { c.onLateUpdate(); });
+    runPhase(Component::kLateHook, [](Component& c) { c.onLateUpdate(); });
 
     // 9. end of frame
     finishFrame();

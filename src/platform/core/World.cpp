@@ -50,7 +50,7 @@ GameObject& World::createObject(std::string name, Transform* parent) {
     } else {
         o.born_ = true;
     }
-    hookOrderDirty_ = true;
+    // A new object holds no components yet, so the hook order is unchanged, wherever it goes.
     if (parent) o.transform().setParent(parent, false);
     return o;
 }
@@ -61,7 +61,7 @@ void World::attachComponent(GameObject& o, std::unique_ptr<Component> c) {
     comp.concreteType_ = detail::concreteTypeId(typeid(comp));
     index_.addComponent(comp);
     o.components_.push_back(std::move(c));
-    hookOrderDirty_ = true;
+    addToHookOrder(comp);
     if (o.born_ && o.activeInHierarchy_) activateComponent(comp);
 }
 
@@ -147,7 +147,15 @@ void World::setActive(GameObject& o, bool on) {
 }
 
 void World::onReparented(GameObject& o) {
-    hookOrderDirty_ = true;
+    // Moving a subtree without components leaves the hook order as it is.
+    if (!hookOrderDirty_) {
+        bool holdsComponents = false;
+        o.visit(true, [&](const GameObject& g) {
+            holdsComponents = holdsComponents || !g.components_.empty();
+            return !holdsComponents;
+        });
+        hookOrderDirty_ = holdsComponents;
+    }
     bool isRoot = o.transform().parent() == nullptr;
     bool wasRoot = o.rootSlot_ != GameObject::kNotRoot;
     if (isRoot && !wasRoot) addRoot(o);
@@ -277,10 +285,10 @@ void World::destroyComponentNow(Component& c) {
     cancelCalls(c, nullptr);
     c.markDead();
     index_.removeComponent(c);
+    dropFromHookOrder(c);
     auto it = std::find_if(o.components_.begin(), o.components_.end(),
                            [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
-    if (it != o.components_.end()) o.components_.erase(it);
-    hookOrderDirty_ = true;
+    if (it != o.components_.end()) o.components_.erase(it);  // frees the component
 }
 
 void World::destroyNow(GameObject& o) {
@@ -326,12 +334,12 @@ void World::destroyNow(GameObject& o) {
         for (auto& c : g->components_) {
             stopRoutinesOf(*c);
             cancelCalls(*c, nullptr);
+            dropFromHookOrder(*c);
             c->markDead();
         }
         g->markDead();
     }
     for (GameObject* g : doomed) release(*g);
-    hookOrderDirty_ = true;
 }
 
 void World::release(GameObject& o) {

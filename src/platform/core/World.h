@@ -196,11 +196,20 @@ private:
     void finishFrame();
 
     // Hooks.
+    // One place in the hook order: the component (nullptr once destroyed) and the frame hooks
+    // that its type leaves as they are, kept here so that a phase reads one list.
+    struct HookEntry {
+        Component* component;
+        uint8_t unusedHooks;
+    };
     template <class F>
-    void runPhase(F&& hook);
+    void runPhase(uint8_t phase, F&& hook);
     template <class F>
-    void runPhaseTimed(const std::vector<Component*>& order, F& hook);
-    const std::vector<Component*>& hookOrder();
+    void runPhaseTimed(uint8_t phase, F& hook);
+    const std::vector<HookEntry>& hookOrder();
+    void addToHookOrder(Component& c);
+    void dropFromHookOrder(Component& c);
+    bool isLastInHierarchy(const GameObject& o) const;
 
     // Routines and scheduled calls.
     RoutineId startRoutine(Component& owner, Routine routine);
@@ -244,7 +253,10 @@ private:
     std::vector<Transform*> moved_;
     int buildDepth_ = 0;
 
-    std::vector<Component*> hookOrder_;
+    // Every component in hierarchy order, with holes (nullptr) where components were destroyed;
+    // rebuilt from a walk of the scene only when an object with components moved in the hierarchy.
+    std::vector<HookEntry> hookOrder_;
+    size_t hookOrderHoles_ = 0;
     bool hookOrderDirty_ = true;
     std::vector<Ref<Component>> pendingStarts_;
 

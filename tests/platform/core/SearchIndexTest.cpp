@@ -1,5 +1,5 @@
-// The search index and the cached world poses against a plain walk of the scene, over randomised
-// sequences of creations, activations, re-parentings, renames, new components and destructions
+// The search index, the hook order and the cached world poses against a plain walk of the scene,
+// over randomised sequences of creations, activations, re-parentings, renames, new components and destructions
 // (some of them inside a build, where destruction waits and the doomed must not be found).
 #include <gtest/gtest.h>
 
@@ -16,7 +16,14 @@ namespace {
 struct Shootable {
     virtual ~Shootable() = default;
 };
-struct Base : Component {};
+// Every Base (and Derived) says when its frame hook ran, so the hook order can be read back.
+std::vector<const Component*>* gUpdated = nullptr;
+struct Base : Component {
+private:
+    void onUpdate() override {
+        if (gUpdated) gUpdated->push_back(this);
+    }
+};
 struct Derived : Base {};
 struct Other : Component {};
 struct Target : Component, Shootable {};
@@ -159,6 +166,33 @@ TEST_P(RandomScene, SearchesAnswerAsAWalkOfTheScene) {
         expectSearchesMatchWalk(world);
         if (::testing::Test::HasFailure()) FAIL() << "after step " << step;
     }
+}
+
+TEST_P(RandomScene, FrameHooksRunInHierarchyOrderAfterEveryChange) {
+    std::vector<const Component*> updated;
+    gUpdated = &updated;
+    for (int step = 0; step < 300; ++step) {
+        if (rnd.range(0, 6) == 0) {
+            World::BuildScope scope(world);
+            for (int k = rnd.range(1, 6); k > 0; --k) change(true);
+        } else {
+            for (int k = rnd.range(1, 4); k > 0; --k) change(false);
+        }
+        std::vector<const Component*> walked;
+        world.forEachObject([&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (auto& c : o.components())
+                if (dynamic_cast<Base*>(c.get())) walked.push_back(c.get());
+        });
+        updated.clear();
+        world.step(1.0 / 60.0);
+        EXPECT_EQ(updated, walked);
+        if (::testing::Test::HasFailure()) {
+            gUpdated = nullptr;
+            FAIL() << "after step " << step;
+        }
+    }
+    gUpdated = nullptr;
 }
 
 TEST_P(RandomScene, WorldPosesFollowEveryChangeUpTheChain) {
