@@ -4,6 +4,8 @@
 #include <string>
 
 #include "audio/SoundHandlerScript.h"
+#include "levelplay/GameManagerScript.h"
+#include "levelplay/UIManagerScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "progress/MMStatsHolder.h"
@@ -20,6 +22,15 @@ void LevelPlacemenetManager::onAwake() {
         if (auto* o = levels[level].get()) o->setActive(true);
     if (SelectedLevelID >= 0 && level < EnemiesInLevel.size()) enemyInSelectedLevel = EnemiesInLevel[level];
     if (auto* label = enemyCounter.get()) label->text = "0/" + std::to_string(enemyInSelectedLevel);
+}
+
+void LevelPlacemenetManager::onUpdate() {
+    const size_t level = static_cast<size_t>(SelectedLevelID);
+    if (SelectedLevelID < 0 || level >= isKillBAse.size() || !isKillBAse[level] || isCompleted) return;
+    auto* gm = GameManagerScript::Instance.get();
+    if (!gm || enemyInSelectedLevel != gm->totalKilledEnemies) return;
+    if (auto* ui = UIManagerScript::Insatnce.get()) ui->TriggerScreen(UIManagerScript::kMissionCompleteScreen, 4.0f);
+    isCompleted = true;
 }
 
 void LevelPlacemenetManager::TriggerLevelVO() {

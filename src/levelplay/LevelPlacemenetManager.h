@@ -1,5 +1,5 @@
 // The placed (hand-built) levels of a map: which level's objects show, how many kills it expects,
-// and the level's instruction voice line.
+// the completion of a level that is won on its kills alone, and the level's instruction voice line.
 #pragma once
 
 #include <vector>
@@ -30,6 +30,9 @@ public:
 
 private:
     void onAwake() override;
+    void onUpdate() override;
+
+    bool isCompleted = false;
 };
 
 }  // namespace levelplay

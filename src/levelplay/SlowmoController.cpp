@@ -80,10 +80,10 @@ void SlowmoController::Finish(bool hit) {
         if (platform::AudioSource* a = Aud.get()) a->playOneShot(Hitiing);
     }
     if (GameObject* p = Player.get()) p->setActive(true);
-    // The enemy's death, on its topmost object.
+    // The enemy's death, through its own health component: a placed enemy sits under its level's
+    // objects, so the topmost object is not the soldier.
     if (GameObject* e = Enemy.get(); e && hit) {
-        if (auto* health = e->transform().root()->gameObject().getComponent<opponents::HealthScript>())
-            health->Dead();
+        if (auto* health = e->getComponentInParent<opponents::HealthScript>()) health->Dead();
     }
     if (GameObject* b = Bullet.get()) b->setActive(false);
     if (GameObject* c = PlayerCanvas.get()) c->setActive(true);

@@ -40,6 +40,7 @@
 #include "scenes/LevelWidgets.h"
 #include "scenes/InLevelStoreScreens.h"
 #include "scenes/LevelPickUps.h"
+#include "scenes/MapPoints.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/PlayerWeapons.h"
 #include "scenes/RewardScreens.h"
@@ -48,6 +49,7 @@
 #include "scenes/SurvivorBadge.h"
 #include "scenes/TeamMatchScreens.h"
 #include "words/SceneNames.h"
+#include "words/SurvivalRules.h"
 #include "words/Tags.h"
 
 namespace scenes {
@@ -301,9 +303,11 @@ GamePlayParts buildGamePlayData(World& w) {
     gm.soloModeHolder = &flowObject;
     parts.flow = &flow;
 
-    // The survival flow, which the level's start activates in survival; its flag is set here.
+    // The survival set, which the bootstrap wakes in survival: three spare slots, then the survival
+    // flow with its flag set here; the set sits at its fixed place among the copy's children.
     GameObject& survivalHolder = child(w, root, "SurvivalModeHolder", false);
-    GameObject& survivalObject = child(w, survivalHolder, "SurvivalFlow");
+    for (int i = 0; i < 3; ++i) child(w, survivalHolder, "SpareSlot" + std::to_string(i));
+    GameObject& survivalObject = child(w, survivalHolder, "SurvivalFlow", false);
     auto& survival = survivalObject.addComponent<levelplay::SoloModeHandlerScript>();
     survival.isLastManStanding = true;
     survival.bomb = kBombTemplate;
@@ -325,6 +329,8 @@ GamePlayParts buildGamePlayData(World& w) {
     buildLevelAds(w, root, uiObject);
     buildTeamMatchParts(w, root, uiObject, hud, playerObject);
     buildSurvivorBadge(w, hud);
+    survivalHolder.transform().setSiblingIndex(words::kSurvivalSetChild);
+    wireMapPoints(w, parts);
     return parts;
 }
 

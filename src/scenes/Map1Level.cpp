@@ -1,13 +1,14 @@
 // The first map's level scene.
 #include "scenes/Map1Level.h"
 
-#include "levelplay/SoloModeHandlerScript.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/navigation/StaticGeometry.h"
 #include "scenes/GamePlayData.h"
+#include "scenes/Map1Cutscenes.h"
 #include "scenes/Map1Layout.h"
 #include "scenes/Map1Props.h"
 #include "scenes/Map1TeamMatch.h"
+#include "scenes/Map1PlacedLevels.h"
 #include "scenes/PlayerTemplates.h"
 #include "words/SceneNames.h"
 
@@ -25,16 +26,10 @@ void buildMap1Level(World& w) {
             ladder->transform().setPosition(foot);
     placeMap1Props(w, *map.root);
 
-    // The gameplay objects; the solo flow learns the map's places before anything wakes.
-    if (!w.instantiate(kGamePlayDataTemplate)) return;
-    GamePlayParts parts = findGamePlayParts(w);
-    for (auto* flow : {parts.flow.get(), parts.survivalFlow.get()}) {
-        if (!flow) continue;
-        flow->PSpawnHolder = map.playerStarts;
-        flow->SSpawnHolder = map.spawningPoints;
-        flow->BombSpawnHolder = map.bombPlaces;
-    }
+    // The team spawn places; the bootstrap brings the gameplay objects in after the intro.
     buildMap1TeamMatch(w, map);
+    buildMap1Cutscenes(w, map);
+    buildMap1PlacedLevels(w, map);
 }
 
 void registerMap1Level(World& world) {

@@ -5,7 +5,13 @@
 
 namespace scenes {
 
-// Wires the map data object of the level template's copy built in this scene.
+inline constexpr const char* kTeamASpawnsName = "TeamASpawns";
+inline constexpr const char* kTeamBSpawnsName = "TeamBSpawns";
+
+// The places where each team spawns, in the level scene.
 void buildMap1TeamMatch(platform::World& w, const MapLayout& map);
+// Gives the gameplay copy's map data object the scene's team spawn places and the first wave of
+// members (nothing in a scene without them).
+void wireMap1TeamMatch(platform::World& w, platform::GameObject& copy);
 
 }  // namespace scenes

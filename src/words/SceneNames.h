@@ -14,6 +14,9 @@ inline constexpr const char* kMap1Scene = "Map1Environment";
 inline constexpr const char* kTutorialScene = "WarhouseEnvironment";
 inline constexpr const char* kSurvivalScene = "WarhouseEnvironmentSurvival";
 
+// The template a level's bootstrap copies: the level manager, the screens, the player and the flows.
+inline constexpr const char* kGamePlayDataTemplate = "GamePlayData";
+
 // The engine demonstration the executable starts in, and the scene it switches to.
 inline constexpr const char* kDemoScene = "EngineDemo";
 inline constexpr const char* kDemoSecondScene = "EngineDemoSecond";

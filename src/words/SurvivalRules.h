@@ -9,4 +9,9 @@ constexpr int survivalEnemyQuota(int level) { return 10 * level + 29; }
 // The player's place in a survival level: the enemies still standing, plus one.
 constexpr int survivalPlace(int enemiesInLevel, int killed) { return enemiesInLevel - killed + 1; }
 
+// Where the survival flow sits in the gameplay copy: the copy's child 9 holds the survival set, whose
+// child 3 carries the survival flow.
+inline constexpr int kSurvivalSetChild = 9;
+inline constexpr int kSurvivalFlowChild = 3;
+
 }  // namespace words

@@ -86,10 +86,14 @@ TEST_F(Spawners, InSurvivalNeitherKindSpawns) {
 
 TEST_F(Spawners, ABossSpawnerBringsTemplateFourWithASoldiersHealthFrom150To249) {
     withStandIns = false;
-    auto boss = [](EnemySpawner& s) { s.isBoss = true; };
+    // Timed past the bootstrap's gameplay copy: without a level manager a spawn brings nothing.
+    auto boss = [](EnemySpawner& s) {
+        s.isBoss = true;
+        s.spawnTime = 1.0f;
+    };
     placed = {{kHere, boss}, {kThere, boss}, {kYonder, boss}};
     play(0, 0);
-    t.frames(3);
+    t.seconds(1.0);
     for (Vec3 at : {kHere, kThere, kYonder}) {
         std::vector<GameObject*> spawned = spawnedAt(at);
         ASSERT_EQ(spawned.size(), 1u);
@@ -103,9 +107,12 @@ TEST_F(Spawners, ABossSpawnerBringsTemplateFourWithASoldiersHealthFrom150To249) 
 }
 
 TEST_F(Spawners, ARobotInvasionSpawnWithoutASoldiersHealthKeepsItsOwn) {
-    placed = {{kHere, [](EnemySpawner& s) { s.isRandom = true; }}};
+    placed = {{kHere, [](EnemySpawner& s) {
+                   s.isRandom = true;
+                   s.spawnTime = 1.0f;
+               }}};
     play(2, 0);
-    t.frames(3);
+    t.seconds(1.0);
     std::vector<GameObject*> spawned = spawnedAt(kHere);
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned[0]->getComponent<opponents::HealthScript>(), nullptr);

@@ -22,10 +22,14 @@ public:
         GameObject& flyThrough = t.object("FlyThrough");
         flyThrough.setTag(words::kCameraPathTag);
         cameraPath = &flyThrough.addComponent<platform::CameraPathAnimator>();
-        GameObject& container = t.object("PlacedEnemies");
-        container.setTag("EnemyContainer");
-        placedEnemies = &t.object("Enemies", &container);
-        placedEnemies->setActive(false);
+        // The map's placed levels, or a container of its own where the mode has none.
+        GameObject* container = t.world.findWithTag(words::kEnemyContainerTag);
+        if (!container) {
+            container = &t.object("PlacedEnemies");
+            container->setTag(words::kEnemyContainerTag);
+            t.object("Enemies", container).setActive(false);
+        }
+        placedEnemies = &container->transform().child(0)->gameObject();
     }
 };
 
@@ -116,12 +120,10 @@ TEST_F(LevelServices, ANewDescriptionStopsTheTypingOfTheOld) {
 
 TEST_F(LevelServices, OnlyTheFirstDescriptionOfALevelPlaysItsInstructionLine) {
     play(0, 1);
-    GameObject& placed = t.object("PlacedLevels");
-    auto& manager = placed.addComponent<LevelPlacemenetManager>();
-    manager.instructionVO = {clips.add("instruction0", 1.0f), clips.add("instruction1", 1.0f)};
+    ASSERT_TRUE(LevelPlacemenetManager::Instance) << "the map's placed levels";
     gm().TriggerMissionDes("a");
     gm().TriggerMissionDes("b");
-    EXPECT_EQ(played("instruction1"), 1);
+    EXPECT_EQ(played("instructionVO1"), 1);
 }
 
 TEST_F(LevelServices, TheWeaponAnnouncementComesTenSecondsIntoItsLevels) {

@@ -12,6 +12,7 @@
 
 #include "audio/SoundHandlerScript.h"
 #include "levelplay/GameManagerScript.h"
+#include "levelplay/GameSpwanerScript.h"
 #include "levelplay/LevelPlacemenetManager.h"
 #include "words/SceneNames.h"
 #include "words/Tags.h"
@@ -123,19 +124,27 @@ public:
         }
         holder = nullptr;
         t.world.loadScene(kScene);
+        untilGameplayCopy();
         find();
     }
 
-    // Survival: what the level bootstrap does once the gameplay objects exist: the level manager
-    // starts again in survival form and the survival flow comes to life with its quota.
+    // The level's bootstrap, in the loaded scene.
+    GameSpwanerScript* bootstrap() { return t.world.findObjectOfType<GameSpwanerScript>(); }
+    GameObject* gameplayCopy() { return t.world.find(std::string(words::kGamePlayDataTemplate) + "(Clone)"); }
+
+    bool skipIntro = true;  // load() skips the intro of the first two levels at once
+
+    // Survival, played until the bootstrap has set it up: the level manager started again in
+    // survival form and the survival flow woken with its quota.
     void startSurvival(int level, int map = 0) {
         play(4, level, map);
-        GameObject& manager = gm().gameObject();
-        manager.setActive(false);
-        gm().isLastManStanding = true;
-        manager.setActive(true);
-        L.survivalFlow->gameObject().transform().parent()->gameObject().setActive(true);
-        gm().totalInLevelEnemy = L.survivalFlow->onHoldEnemies;
+        ASSERT_TRUE(t.until([&] { return L.survivalFlow && L.survivalFlow->gameObject().activeInHierarchy(); }, 600));
+    }
+
+    // The level as a map without placed levels plays it: its placed-level manager is taken away.
+    void withoutPlacedLevels() {
+        if (GameObject* container = t.world.findWithTag(words::kEnemyContainerTag)) t.world.destroy(*container);
+        t.frame();
     }
 
     // One kill, as a soldier's death reports it.
@@ -190,8 +199,16 @@ public:
         if (auto* bar = pc->healthBar.get()) bar->setFillAmount(fraction);
     }
 
+    // Runs the bootstrap until it has made the gameplay copy: a level is played from that moment.
+    void untilGameplayCopy() {
+        if (gameplayCopy()) return;
+        if (GameSpwanerScript* boot = bootstrap(); boot && skipIntro) boot->SkipCutsceneFunction();
+        ASSERT_TRUE(t.until([&] { return gameplayCopy() != nullptr; }, 2000));
+    }
+
     // Looks the objects up again, after the level scene was loaded anew.
     void find() {
+        untilGameplayCopy();
         L = Level{};
         L.parts = scenes::findGamePlayParts(t.world);
         ASSERT_TRUE(L.parts.gm && L.parts.ui && L.parts.flow && L.parts.survivalFlow && L.parts.player);
@@ -201,6 +218,7 @@ public:
 private:
     void load() {
         t.world.loadScene(kScene);
+        untilGameplayCopy();
         find();
         if (withStandIns) standInEnemies();
     }

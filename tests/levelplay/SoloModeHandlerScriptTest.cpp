@@ -32,13 +32,10 @@ protected:
         for (platform::Transform* c : holder->transform().children()) ps.push_back(c->position());
         return ps;
     }
-    // The boss cutscene and the helicopter of a level scene; the first map has neither yet.
-    Ref<GameObject> addBossCutscene() {
-        GameObject& cutscene = t.object("BossCutscene");
-        cutscene.setTag("bossCutscene");
-        GameObject& shots = t.object("Shots", &cutscene);
-        shots.setActive(false);
-        return &shots;
+    // The shots of the map's boss cutscene: the first child of its tagged object.
+    Ref<GameObject> mapBossCutscene() {
+        GameObject* cutscene = t.world.findWithTag("bossCutscene");
+        return cutscene ? &cutscene->transform().child(0)->gameObject() : nullptr;
     }
     Ref<GameObject> addHelicopter() {
         GameObject& heli = t.object("Heli");
@@ -293,14 +290,14 @@ TEST_F(SoloFlow, TheDirectorUsesTheSoloReloadLineWhileAFlowRuns) {
 
 TEST_F(SoloFlow, TheBossCutscenePlaysOncePerInstallationThenTheBossComesAfterOneSecond) {
     play(0, 5);
-    Ref<GameObject> shots = addBossCutscene();
+    Ref<GameObject> shots = mapBossCutscene();
     gm().totalInLevelEnemy = 1;
     kill(1);
     EXPECT_TRUE(shots->activeSelf()) << "the cutscene plays";
     EXPECT_FALSE(L.playerCanvas->enabled());
     EXPECT_FALSE(L.touchCanvas->enabled());
     EXPECT_EQ(platform::prefs().getInt(progress::keys::BossCutscene), 1);
-    L.mainCamera->setActive(false);  // as the cutscene's shots do
+    EXPECT_FALSE(L.mainCamera->activeSelf()) << "the shots take the view";
     t.seconds(14.9);
     EXPECT_TRUE(copies("Enemy5").empty());
     t.seconds(0.2);
@@ -312,7 +309,7 @@ TEST_F(SoloFlow, TheBossCutscenePlaysOncePerInstallationThenTheBossComesAfterOne
     EXPECT_TRUE(L.mainCamera->activeSelf());
 
     play(0, 5);
-    shots = addBossCutscene();
+    shots = mapBossCutscene();
     gm().totalInLevelEnemy = 1;
     kill(1);
     EXPECT_FALSE(shots->activeSelf());
@@ -326,7 +323,10 @@ TEST_F(SoloFlow, TheBossCutscenePlaysOncePerInstallationThenTheBossComesAfterOne
 }
 
 TEST_F(SoloFlow, WithoutTheCutsceneObjectTheBossStillComesAfterOneSecond) {
-    play(0, 5);  // the first map has no boss cutscene
+    play(0, 5);
+    // A scene without a boss cutscene.
+    t.world.destroy(*t.world.findWithTag("bossCutscene"));
+    t.frame();
     ASSERT_EQ(t.world.findWithTag("bossCutscene"), nullptr);
     gm().totalInLevelEnemy = 1;
     kill(1);

@@ -163,6 +163,7 @@ TEST_F(SoldierHealth, AShotSoldierNoticesItsAttacker) {
 
 TEST_F(SoldierHealth, ADeathReleasesTheRagdollStopsTheAIAndLeavesTheBody) {
     play(0, 1);
+    withoutPlacedLevels();  // a ragdoll needs a map without placed levels
     Soldier s = spawn();
     auto* animator = s.root->getComponent<platform::Animator>();
     platform::Ref<platform::MinimapMarker> marker(s.root->getComponent<platform::MinimapMarker>());

@@ -60,6 +60,7 @@ TEST_F(HitBoxes, ABlastOnManyHitBoxesCountsOnceAFrame) {
 
 TEST_F(HitBoxes, DamageTakenThisFrameIsTheFramesSumAndPushesComeAFrameLater) {
     play(0, 1);
+    withoutPlacedLevels();  // a ragdoll needs a map without placed levels
     Soldier s = spawn();
     HitBox* box = s.torso->getComponent<HitBox>();
     box->Damage(10.0f);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "levelplay/GameManagerScript.h"
+#include "levelplay/GameSpwanerScript.h"
 #include "levelplay/SoloModeHandlerScript.h"
 #include "levelplay/Timer.h"
 #include "levelplay/UIManagerScript.h"
@@ -49,6 +50,9 @@ public:
         ASSERT_EQ(scene, words::kMap1Scene) << error;
         t.world.loadScene(scene);
         t.frame();
+        // Straight past the intro to the gameplay copy.
+        if (auto* boot = t.world.findObjectOfType<levelplay::GameSpwanerScript>()) boot->SkipCutsceneFunction();
+        ASSERT_TRUE(t.until([&] { return t.world.find("GamePlayData(Clone)") != nullptr; }, 600));
         parts = scenes::findGamePlayParts(t.world);
         ASSERT_TRUE(parts.gm && parts.ui && parts.flow && parts.player && parts.camera);
     }

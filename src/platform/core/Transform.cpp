@@ -165,6 +165,17 @@ Transform* Transform::child(int index) const {
 
 int Transform::siblingIndex() const { return parent_ ? static_cast<int>(slot_) : 0; }
 
+void Transform::setSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const size_t to = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(siblings.size()) - 1));
+    if (to == slot_) return;
+    siblings.erase(siblings.begin() + slot_);
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), this);
+    for (size_t i = 0; i < siblings.size(); ++i) siblings[i]->slot_ = static_cast<uint32_t>(i);
+    owner_->world().onReparented(*owner_);
+}
+
 Transform* Transform::root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;

@@ -67,6 +67,8 @@ public:
     Transform* child(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
     int siblingIndex() const;
+    // Moves this transform to `index` among its parent's children (clamped); roots stay as they are.
+    void setSiblingIndex(int index);
     Transform* root();
     bool isChildOf(const Transform& ancestor) const;
     // Finds a descendant by name, or by a path of names separated by '/'.

@@ -1,0 +1,19 @@
+// The first map's placed levels under the "EnemyContainer" object: one scripted set per level with
+// its kill target and flags, and the police chief's talk that ends the last of them. They are part of
+// the solo missions only.
+#pragma once
+
+#include "scenes/Map1Layout.h"
+
+namespace scenes {
+
+inline constexpr int kMap1PlacedLevels = 10;
+inline constexpr int kMap1TalkLevel = kMap1PlacedLevels - 1;
+inline constexpr float kMap1TalkLength = 6.0f;  // seconds of the chief's talk before it calls mission complete
+
+// The kills a placed level of the first map expects.
+constexpr int map1PlacedKills(int level) { return level / 2 + 4; }
+
+void buildMap1PlacedLevels(platform::World& w, const MapLayout& map);
+
+}  // namespace scenes
