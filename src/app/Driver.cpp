@@ -279,7 +279,14 @@ Json Driver::dispatch(const Json& c) {
         std::string error;
         const std::string scene = scenes::prepareDirectStart(world_, mode, map, lvl, error);
         if (scene.empty()) throw Bad(error);
+        const Json* intro = c.get("intro");
+        if (intro && !intro->isBool()) throw Bad("'start' takes \"intro\": true to play the level's intro");
         world_.loadScene(scene);
+        // The level is answered ready to play, its intro skipped, unless the intro was asked for.
+        if (!(intro && intro->asBool())) {
+            scenes::skipLevelIntro(world_);
+            for (int i = 0; i < 600 && !scenes::findGamePlayParts(world_).root; ++i) world_.step(frameTime_);
+        }
         return okAnswer().set("scene", world_.activeSceneName());
     }
     if (cmd == "advance") return advance(c);

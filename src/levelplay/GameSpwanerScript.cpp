@@ -139,8 +139,9 @@ void GameSpwanerScript::SurvivalSetUp() {
 }
 
 void GameSpwanerScript::SkipCutsceneFunction() {
-    // Once the gameplay copy exists there is nothing left to skip.
-    if (copyMade_) return;
+    // Once the gameplay copy exists, or the skip is under way, there is nothing left to skip.
+    if (copyMade_ || skipped_) return;
+    skipped_ = true;
     stopRoutine(startSequence_);
     startSequence_ = startRoutine(SkipSequence());
 }

@@ -51,6 +51,7 @@ private:
 
     platform::RoutineId startSequence_ = 0;
     bool copyMade_ = false;
+    bool skipped_ = false;
 };
 
 }  // namespace levelplay

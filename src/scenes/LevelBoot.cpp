@@ -3,6 +3,7 @@
 
 #include "audio/SoundHandlerScript.h"
 #include "audio/VoiceLines.h"
+#include "levelplay/GameSpwanerScript.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "progress/GameplayStatistic.h"
@@ -163,6 +164,10 @@ std::string prepareDirectStart(World& w, int mode, int map, int level, std::stri
         if (words::gameMode(mode) == words::GameMode::TeamMatch) drawDirectStartRoster(*holder);
     }
     return scenes[static_cast<size_t>(map)];
+}
+
+void skipLevelIntro(World& w) {
+    if (auto* boot = w.findObjectOfType<levelplay::GameSpwanerScript>()) boot->SkipCutsceneFunction();
 }
 
 }  // namespace scenes

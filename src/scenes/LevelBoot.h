@@ -32,4 +32,8 @@ void makeRunObjects(platform::World& world);
 // scene to load, or empty with `error` saying what is wrong.
 std::string prepareDirectStart(platform::World& world, int mode, int map, int level, std::string& error);
 
+// Skips the intro of the level scene just loaded, as its skip button does: the gameplay copy comes
+// 0.3 s later. Nothing happens in a scene without a bootstrap.
+void skipLevelIntro(platform::World& world);
+
 }  // namespace scenes

@@ -85,8 +85,11 @@ public:
             }
             ASSERT_FALSE(enemy.empty()) << "no enemy came for shot " << shot;
             // A place 6 m away where the enemy can stand, tried around the player.
+            // Each shot starts the round at another bearing: an animated death leaves the last body
+            // standing where it fell, between the player and that spot.
             bool placed = false;
-            for (double yaw : yaws) {
+            for (size_t k = 0; k < std::size(yaws); ++k) {
+                const double yaw = yaws[(static_cast<size_t>(shot) + k) % std::size(yaws)];
                 Json look = send(R"({"cmd":"look","yaw":)" + Json(yaw).dump() + "}");
                 if (look.get("sight")->asNumber() < 8.0) continue;
                 const double ex = look.get("eye")->items()[0].asNumber(), ez = look.get("eye")->items()[2].asNumber();

@@ -12,6 +12,8 @@
 #include "app/Json.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/core/Camera.h"
+#include "scenes/GamePlayData.h"
 #include "scenes/SceneCatalog.h"
 #include "testing/RunExecutable.h"
 
@@ -48,7 +50,12 @@ public:
 };
 
 TEST_F(DriverTest, PlaysASoloLevelThroughItsCommands) {
-    send(R"({"cmd":"start","mode":0,"map":0,"level":0})");
+    // The first level opens on its intro, from the shots' cameras, and its skip button cuts it short.
+    send(R"({"cmd":"start","mode":0,"map":0,"level":0,"intro":true})");
+    send(R"({"cmd":"advance","seconds":1})");
+    EXPECT_TRUE(scenes::findGamePlayParts(t.world).root == nullptr) << "no gameplay during the intro";
+    EXPECT_EQ(t.world.mainCamera()->gameObject().name(), "IntroShotA0");
+    EXPECT_EQ(send(R"({"cmd":"tap","widget":"BtnSkip"})").get("widget")->asString(), "CutsceneCanvas/SkipFrame/BtnSkip");
     send(R"({"cmd":"advance","seconds":5})");
     Json level = send(R"({"cmd":"level"})");
     ASSERT_EQ(level.get("state")->asString(), "playing") << level.dump();
@@ -71,7 +78,7 @@ TEST_F(DriverTest, PlaysASoloLevelThroughItsCommands) {
     }
 
     Json time = send(R"({"cmd":"time"})");
-    EXPECT_NEAR(time.get("time")->asNumber(), 5.0 + 1.0 / 60.0, 0.05);
+    EXPECT_NEAR(time.get("time")->asNumber(), 6.0 + 1.0 / 60.0, 0.05);
     EXPECT_EQ(time.get("timeScale")->asNumber(), 1.0);
 
     // The player's camera is in the scene tree.
@@ -119,6 +126,8 @@ TEST_F(DriverTest, PlaysASoloLevelThroughItsCommands) {
               "GamePlayData(Clone)/UIManager/MissionComplete/BtnNext");
     EXPECT_GE(send(R"({"cmd":"prefs"})").get("values")->get("haveCoins")->asNumber(), coinsBefore + quota * 400) << texts;
 
+    // The second level's intro, skipped as soon as its button shows.
+    ASSERT_TRUE(advanceUntil([&] { return errorOf(R"({"cmd":"tap","widget":"BtnSkip"})").starts_with("(no error)"); }, 60));
     send(R"({"cmd":"advance","seconds":3})");
     const Json next = send(R"({"cmd":"level"})");
     EXPECT_EQ(next.get("level")->asNumber(), 1) << next.dump();

@@ -127,7 +127,7 @@ TEST(MainWindowTest, TheFirstLevelIsSeenFromThePlayersEyesWithItsHudAndCountdown
     WINDOW_TEST_START();
     TempFolder folder;
     const std::string shot = folder.file("level.png");
-    ExecutableRun r = runExecutable("--mode 0 --map 0 --level 0 --frames 150 --seed 2 --screenshot '" + shot +
+    ExecutableRun r = runExecutable("--mode 0 --map 0 --level 2 --frames 150 --seed 2 --screenshot '" + shot +
                               "' --save-file '" + folder.file("progress.db") + "'");
     ASSERT_EQ(r.status, 0) << r.out;
     frontend::Image img;

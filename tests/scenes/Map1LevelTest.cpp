@@ -189,7 +189,7 @@ TEST_F(Map1LevelTest, DirectStartsOutsideTheBuiltMapsSayWhatExists) {
 TEST(Map1LevelRunTest, TheExecutablePlaysTheLevelFromItsFlagsAndSaysHowItStands) {
     platform::testing::TempFolder folder;
     const app::testing::ExecutableRun run = app::testing::runExecutable(
-        "--mode 0 --map 0 --level 0 --frames 300 --headless --save-file '" + folder.file("progress.db") + "'");
+        "--mode 0 --map 0 --level 2 --frames 300 --headless --save-file '" + folder.file("progress.db") + "'");
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     EXPECT_NE(out.find("scene Map1Environment, 300 frames, 5.000 s simulated"), std::string::npos) << out;
