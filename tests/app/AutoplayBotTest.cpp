@@ -20,6 +20,10 @@
 #include "platform/testing/RunLength.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestWorld.h"
+#include "levelplay/UIManagerScript.h"
+#include "menus/RankScreen.h"
+#include "platform/ui/Text.h"
+#include "scenes/GamePlayData.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/SceneCatalog.h"
 #include "testing/RunExecutable.h"
@@ -84,6 +88,25 @@ TEST(AutoplayBotTest, WinsTheFirstBombDefusalLevelByStandingInTheBomb) {
         EXPECT_EQ(o.result, "won") << "seed " << seed << ": " << app::formatOutcome(o);
         EXPECT_GT(o.gameSeconds, 20.0) << "a bomb takes 20 s to defuse";
     }
+}
+
+TEST(AutoplayBotTest, PlaysSurvivalLevelOneThroughItsSpawnsToTheRankScreen) {
+    platform::testing::TestWorld t(1);
+    scenes::registerAll(t.world);
+    std::string error;
+    const std::string scene = scenes::prepareDirectStart(t.world, 4, 0, 1, error);
+    ASSERT_FALSE(scene.empty()) << error;
+    t.world.loadScene(scene);
+    const auto played = app::autoplay(t.world, 1, 60.0);
+    ASSERT_EQ(played.size(), 1u);
+    std::printf("%s\n", app::formatOutcome(played[0]).c_str());
+    EXPECT_EQ(played[0].result, "won");
+    EXPECT_EQ(played[0].kills, 39) << "the survival flow spawned the whole quota";
+    const scenes::GamePlayParts parts = scenes::findGamePlayParts(t.world);
+    ASSERT_TRUE(parts.ui);
+    auto* rank = parts.ui->rankScreen->getComponent<menus::RankScreen>();
+    ASSERT_TRUE(rank);
+    EXPECT_EQ(rank->rankLevel->text, "1") << "the rank screen showed the first place";
 }
 
 TEST(AutoplayBotTest, TheExecutableWalksTheMenusPlaysLevelsInARowAndComesBackToTheTitleMenu) {
