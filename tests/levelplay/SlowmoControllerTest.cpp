@@ -94,6 +94,16 @@ TEST_F(BulletCamera, FliesToTheEnemyInSlowMotionAndKillsItOnArrival) {
     EXPECT_FALSE(ambience->mute);
 }
 
+TEST_F(BulletCamera, APlacedEnemyUnderItsLevelsObjectsFallsThroughItsOwnHealth) {
+    GameObject& container = t.object("EnemyContainer");
+    GameObject& level = t.object("Level0", &container);
+    enemy->transform().setParent(&level.transform());
+    camera->Enemy = head;
+    camera->setEnabled(true);
+    ASSERT_TRUE(t.until([&] { return !camera->gameObject().activeSelf(); }, 60 * 120));
+    EXPECT_FALSE(health->enabled()) << "the soldier fell, not its level's topmost object";
+}
+
 TEST_F(BulletCamera, WithNoEnemyToFlyToItEndsAtOnceInsteadOfKeepingTheGameSlowed) {
     camera->setEnabled(true);
     t.frames(2);
