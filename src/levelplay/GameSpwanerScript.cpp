@@ -45,9 +45,9 @@ platform::Routine GameSpwanerScript::StartSequence() {
         co_await GameplayCopy();
         co_return;
     }
-    // 3. Robot invasion and survival have no intro.
+    // 3. Robot invasion and survival have no intro, nor has the team match.
     const GameMode mode = words::gameMode(holder->selectedMode);
-    if (mode != GameMode::RobotInvasion && mode != GameMode::Survival) {
+    if (mode != GameMode::RobotInvasion && mode != GameMode::Survival && mode != GameMode::TeamMatch) {
         // 4. The intro of the first two levels.
         show(CutSceneMainObj, true);
         world().time().setTimeScale(1.0f);

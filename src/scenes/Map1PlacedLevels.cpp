@@ -67,8 +67,10 @@ void talkScene(World& w, GameObject& level) {
 }  // namespace
 
 void buildMap1PlacedLevels(World& w, const MapLayout& map) {
-    // The placed levels belong to the solo missions.
-    if (auto* holder = progress::MMStatsHolder::Instance.get(); holder && words::gameMode(holder->selectedMode) != words::GameMode::Solo)
+    // The placed levels belong to the first solo missions; later levels are fought without them.
+    if (auto* holder = progress::MMStatsHolder::Instance.get();
+        holder && (words::gameMode(holder->selectedMode) != words::GameMode::Solo ||
+                   holder->selectedLevelID >= kMap1PlacedLevels))
         return;
     GameObject& container = w.createObject("EnemyContainer", &map.root->transform());
     container.setTag(words::kEnemyContainerTag);

@@ -1,6 +1,6 @@
 // The first map's placed levels under the "EnemyContainer" object: one scripted set per level with
 // its kill target and flags, and the police chief's talk that ends the last of them. They are part of
-// the solo missions only.
+// the first solo missions only.
 #pragma once
 
 #include "scenes/Map1Layout.h"

@@ -88,7 +88,8 @@ public:
 };
 
 TEST_F(DriverGrenade, AGrenadeKillsTheSoldiersInItsBlastThrowsThemAndTheirPickUpIsTaken) {
-    send(R"({"cmd":"start","mode":0,"map":0,"level":0})");
+    // A level without placed levels: its fallen soldiers go ragdoll.
+    send(R"({"cmd":"start","mode":0,"map":0,"level":10})");
     send(R"({"cmd":"advance","seconds":5})");
     std::vector<Seen> enemies;
     ASSERT_TRUE(advanceUntil([&] { return (enemies = livingEnemies()).size() >= 2; }))

@@ -50,7 +50,8 @@ TEST(TeamMatchAutoplay, TheExecutablePlaysAMatchAndComesBackToTheTeamMatchLevels
     const app::testing::ExecutableRun run = app::testing::runExecutable("--headless --mode 1 --autoplay --quiet" + save);
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("mode 1, map 0, level 0: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("100.0 game s"), std::string::npos) << "level 0 lasts 100 s, also while the player is down";
+    // The match clock's 100 s, after the 0.3 s the level's bootstrap takes to bring the gameplay in.
+    EXPECT_NE(run.out.find("100.3 game s"), std::string::npos) << "level 0 lasts 100 s, also while the player is down";
     EXPECT_NE(run.out.find("back in MM2 at the team-match levels"), std::string::npos) << run.out;
 }
 
