@@ -39,7 +39,7 @@ struct KeepOnFailure {
     }
 };
 
-// Starts the first solo level, holds the player at `pose` (looking level) and shoots frame 100, once the weapon is drawn;
+// Starts a solo level of the first map, holds the player at `pose` (looking level) and shoots frame 100, once the weapon is drawn;
 // `onFrame` runs at each drawing with the world and the main camera's view.
 frontend::Image shootLevel(const char* name, Pose pose, std::string& path,
                            const std::function<void(platform::World&, const frontend::SceneView&)>& onFrame) {
@@ -48,7 +48,7 @@ frontend::Image shootLevel(const char* name, Pose pose, std::string& path,
     scenes::makeRunObjects(tw.world);
     std::string error;
     app::WindowOptions o;
-    o.scene = scenes::prepareDirectStart(tw.world, 0, 0, 0, error);
+    o.scene = scenes::prepareDirectStart(tw.world, 0, 0, 2, error);  // a level without an intro
     o.screenshotPath = shotPath(name);
     o.screenshotFrame = 100;
     o.overlays.push_back([&](frontend::Canvas2D&, platform::World& w) {
