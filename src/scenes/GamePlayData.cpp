@@ -46,6 +46,7 @@
 #include "scenes/RewardScreens.h"
 #include "scenes/BombTemplate.h"
 #include "scenes/StandInEnemies.h"
+#include "scenes/SurvivalMessage.h"
 #include "scenes/SurvivorBadge.h"
 #include "scenes/TeamMatchScreens.h"
 #include "words/SceneNames.h"
@@ -313,6 +314,7 @@ GamePlayParts buildGamePlayData(World& w) {
     survival.bomb = kBombTemplate;
     if (view) survival.mainCameraReference = view;
     parts.survivalFlow = &survival;
+    buildSurvivalMessage(w, root, survivalObject);
 
     // The level starts at normal speed, whatever the last scene left.
     child(w, root, "TimeManager").addComponent<levelplay::TimeManagerScript>();

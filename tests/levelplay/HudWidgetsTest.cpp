@@ -7,6 +7,7 @@
 #include "levelplay/AutoDisabler.h"
 #include "levelplay/messageController.h"
 #include "platform/animation/Animator.h"
+#include "words/Tags.h"
 
 namespace levelplay::testing {
 namespace {
@@ -92,6 +93,29 @@ TEST_F(AlivePanel, HidesAtTheSurvivalStartAndShowsWhenTheCountdownEnds) {
     EXPECT_TRUE(panel->getComponent<platform::Image>()->enabled());
     t.seconds(1.0);
     EXPECT_TRUE(content.activeSelf()) << "hidden only once";
+}
+
+class SurvivalMessage : public LevelFixture {};
+
+// On the real level: survival wakes the mission-text panel, into which the message controller types
+// its message during the countdown; the panel is gone once the countdown ends. Solo has no panel.
+TEST_F(SurvivalMessage, SurvivalTypesItsMissionMessageDuringTheCountdownAndSoloLeavesItAlone) {
+    startSurvival(1);
+    GameObject* panel = t.world.findWithTag(words::kMissionTextTag);
+    ASSERT_NE(panel, nullptr);
+    auto* label = panel->getComponentInChildren<platform::Text>();
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(t.until([&] { return label->text.size() > 3; }, 600)) << "the message is typed";
+    auto* messages = t.world.findObjectOfType<messageController>();
+    ASSERT_NE(messages, nullptr);
+    EXPECT_EQ(messages->missionMessage.rfind(label->text, 0), 0u) << label->text;
+    ASSERT_TRUE(t.until([&] { return !L.countDownObj->activeSelf(); }, 600));
+    EXPECT_FALSE(panel->activeSelf()) << "hidden at the end of the countdown";
+
+    play(0, 0);
+    t.seconds(6.0);
+    EXPECT_NE(t.world.findObjectOfType<messageController>(), nullptr);
+    EXPECT_EQ(t.world.findWithTag(words::kMissionTextTag), nullptr) << "no panel to type into outside survival";
 }
 
 }  // namespace
