@@ -6,6 +6,10 @@
 #include "levelplay/Env_1Level10EndDetectorScript.h"
 #include "levelplay/LevelHandlerScript.h"
 #include "levelplay/LevelPlacemenetManager.h"
+#include "levelplay/TextWriters.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/ShapeRenderer.h"
@@ -20,6 +24,7 @@ namespace scenes {
 
 using namespace platform;
 using hud::child;
+using hud::label;
 
 namespace {
 
@@ -61,6 +66,13 @@ void talkScene(World& w, GameObject& level) {
     ending.effect = &beacon;
     GameObject& talkView = child(w, level, "TalkView", false);
     talkView.transform().setPosition(Vec3(8.0f, 1.7f, -21.0f));
+    // The chief's words, typed along the bottom of the screen while he talks.
+    GameObject& subtitles = child(w, talkView, "Subtitles");
+    subtitles.addComponent<Canvas>().sortOrder = 8;
+    RectTransform::of(subtitles).stretch();
+    Text& words = label(w, subtitles, "Line", {0.5f, 0.0f}, {0.0f, 90.0f}, "", 28, {900.0f, 48.0f});
+    words.gameObject().addComponent<AudioSource>().clip = w.service<AudioClips>().add("typeKey", 0.05f);
+    words.gameObject().addComponent<levelplay::TextWriters>().story = kMap1ChiefLine;
     ending.cutSceneData = {&talkView};
 }
 

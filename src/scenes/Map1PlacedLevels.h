@@ -9,6 +9,8 @@ namespace scenes {
 
 inline constexpr int kMap1PlacedLevels = 10;
 inline constexpr int kMap1TalkLevel = kMap1PlacedLevels - 1;
+// What the chief says, typed while he talks (short enough to be typed in full before the talk ends).
+inline constexpr const char* kMap1ChiefLine = "Good work, officer. The docks are clear. Headquarters owes you.";
 inline constexpr float kMap1TalkLength = 6.0f;  // seconds of the chief's talk before it calls mission complete
 
 // The kills a placed level of the first map expects.

@@ -7,6 +7,7 @@
 #include "levelplay/BossCutsceneManager.h"
 #include "levelplay/Env_1Level10EndDetectorScript.h"
 #include "levelplay/LevelHandlerScript.h"
+#include "levelplay/TextWriters.h"
 #include "scenes/Map1Cutscenes.h"
 #include "scenes/Map1PlacedLevels.h"
 
@@ -75,7 +76,12 @@ TEST_F(PlacedLevels, TheLastLevelEndsInTheChiefsTalkAndThenMissionComplete) {
     EXPECT_TRUE(L.playerModel->activeSelf()) << "the talk is seen in third person";
     EXPECT_FALSE(L.mainCamera->activeSelf());
     EXPECT_FALSE(ending->effect->activeSelf());
-    t.seconds(scenes::kMap1TalkLength + 4.8);
+    // The chief's words are typed in full while he talks.
+    t.seconds(scenes::kMap1TalkLength - 0.2);
+    auto* line = t.world.findObjectOfType<TextWriters>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getComponent<platform::Text>()->text, scenes::kMap1ChiefLine);
+    t.seconds(5.0);
     EXPECT_FALSE(screenOpen(1));
     t.seconds(0.4);
     EXPECT_TRUE(screenOpen(1)) << "5 s after the talk's end";
