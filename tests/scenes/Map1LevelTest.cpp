@@ -196,7 +196,8 @@ TEST(Map1LevelRunTest, TheExecutablePlaysTheLevelFromItsFlagsAndSaysHowItStands)
     EXPECT_NE(out.find(", kills 0/"), std::string::npos) << out;
     EXPECT_NE(out.find(", level playing"), std::string::npos) << out;
 
-    const app::testing::ExecutableRun bad = app::testing::runExecutable("--mode 0 --map 2 --headless");
+    const app::testing::ExecutableRun bad = app::testing::runExecutable(
+        "--mode 0 --map 2 --headless --save-file '" + folder.file("other.db") + "'");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.out.find("map 2 has no level yet"), std::string::npos) << bad.out;
 }

@@ -22,8 +22,8 @@ enum class StandardError { Kept, Dropped, Alone };
 
 // Runs the game with `args` (shell words), `env` put before it (e.g. "env -u DISPLAY", or
 // "timeout 20" for a run that might hang) and `input` as its standard input (nothing by default;
-// any size, as it goes through a file). Each run has a fresh cache folder of its own, so no run
-// reads what an earlier one baked.
+// any size, as it goes through a file). Each run has fresh cache and data folders of its own, so no
+// run reads what an earlier one baked, and none touches the player's own save.
 inline ExecutableRun runExecutable(const std::string& args, const std::string& env = "",
                                    StandardError errors = StandardError::Kept, const std::string& input = "") {
     ExecutableRun run;
@@ -40,7 +40,8 @@ inline ExecutableRun runExecutable(const std::string& args, const std::string& e
     }
     char cache[] = "/tmp/breachpoint-cache-XXXXXX";
     if (!mkdtemp(cache)) return run;
-    std::string command = "XDG_CACHE_HOME='" + std::string(cache) + "' " + env + " '" BREACHPOINT_EXE "' " + args;
+    std::string command = "XDG_CACHE_HOME='" + std::string(cache) + "' XDG_DATA_HOME='" + std::string(cache) +
+                          "/data' " + env + " '" BREACHPOINT_EXE "' " + args;
     command += errors == StandardError::Kept      ? " 2>&1"
                : errors == StandardError::Dropped ? " 2>/dev/null"
                                                   : " 2>&1 >/dev/null";
