@@ -8,6 +8,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/MathUtil.h"
 #include "platform/core/ShapeRenderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -22,6 +23,23 @@ namespace {
 
 const Vec4 kUniform{0.25f, 0.3f, 0.2f, 1.0f};
 const Vec4 kSkin{0.85f, 0.7f, 0.55f, 1.0f};
+
+// Shows the death clip of an enemy that does not fall as a ragdoll: while its animator is in the
+// "Die" state the body tips over backwards about its feet.
+class DeathPose : public Behaviour {
+public:
+    Ref<Animator> animator;
+    Ref<GameObject> body;
+
+private:
+    void onLateUpdate() override {
+        Animator* a = animator.get();
+        GameObject* b = body.get();
+        if (!a || !b) return;
+        const float fallen = a->isInState("Die") ? math::clamp(a->normalizedTime() * 1.5f, 0.0f, 1.0f) : 0.0f;
+        b->transform().setLocalRotation(math::quatFromEuler(Vec3(-85.0f * fallen, 0.0f, 0.0f)));
+    }
+};
 
 std::shared_ptr<const AnimatorController> walkSetEnemyAnimations() {
     static const auto controller = [] {
@@ -69,10 +87,11 @@ menuscene::MMEnemyHandlerScript& buildWalkSetEnemy(World& w, GameObject& parent,
     GameObject& root = w.createObject(std::move(name), &parent.transform());
     root.transform().setPosition(stand.transform().position());
     root.transform().setRotation(stand.transform().rotation());
-    bodyPart(w, root, "Legs", {0, 0.45f, 0}, Shape::Box, {0.45f, 0.9f, 0.3f}, kUniform);
-    bodyPart(w, root, "Torso", {0, 1.2f, 0}, Shape::Box, {0.55f, 0.7f, 0.32f}, kUniform);
-    bodyPart(w, root, "Head", {0, 1.72f, 0}, Shape::Sphere, Vec3(0.28f), kSkin);
-    GameObject& gun = bodyPart(w, root, "Gun", {0.2f, 1.35f, 0.45f}, Shape::Box, {0.08f, 0.12f, 0.6f}, {0.1f, 0.1f, 0.1f, 1});
+    GameObject& body = w.createObject("Body", &root.transform());
+    bodyPart(w, body, "Legs", {0, 0.45f, 0}, Shape::Box, {0.45f, 0.9f, 0.3f}, kUniform);
+    bodyPart(w, body, "Torso", {0, 1.2f, 0}, Shape::Box, {0.55f, 0.7f, 0.32f}, kUniform);
+    bodyPart(w, body, "Head", {0, 1.72f, 0}, Shape::Sphere, Vec3(0.28f), kSkin);
+    GameObject& gun = bodyPart(w, body, "Gun", {0.2f, 1.35f, 0.45f}, Shape::Box, {0.08f, 0.12f, 0.6f}, {0.1f, 0.1f, 0.1f, 1});
     GameObject& muzzle = w.createObject("Muzzle", &gun.transform());
     muzzle.transform().setLocalPosition(Vec3(0.0f, 0.0f, 0.35f));
     auto& flash = muzzle.addComponent<ShapeRenderer>();
@@ -81,7 +100,13 @@ menuscene::MMEnemyHandlerScript& buildWalkSetEnemy(World& w, GameObject& parent,
     flash.color = {1.0f, 0.75f, 0.25f, 0.9f};
     muzzle.setActive(false);
 
-    root.addComponent<Animator>().setController(walkSetEnemyAnimations());
+    auto& animator = root.addComponent<Animator>();
+    animator.setController(walkSetEnemyAnimations());
+    if (!look.ragdoll) {
+        auto& pose = root.addComponent<DeathPose>();
+        pose.animator = animator;
+        pose.body = body;
+    }
     root.addComponent<AudioSource>().playOnAwake = false;
     auto& enemy = root.addComponent<menuscene::MMEnemyHandlerScript>();
     enemy.isRepos = true;

@@ -113,7 +113,7 @@ TEST_F(WalkThrough, TheWalkerHeadsForEachCornerInTurnAndStartsOver) {
 TEST_F(WalkThrough, ARagdollEnemyFallsLooseAndStandsAgainAtItsPlaceForTheNextLap) {
     auto& ragdoll = enemy(0);
     ASSERT_TRUE(ragdoll.isRagdollDie);
-    platform::Transform& torso = *ragdoll.transform().find("Torso");
+    platform::Transform& torso = *ragdoll.transform().find("Body/Torso");
     const platform::Vec3 standingTorso = torso.localPosition();
     const platform::Vec3 place = ragdoll.playerRepos->transform().position();
     for (auto& c : ragdoll.col) EXPECT_FALSE(c->enabled());
@@ -143,6 +143,8 @@ TEST_F(WalkThrough, AnAnimatedDeathPlaysItsSoundAndPutsTheEnemyAwayTwoSecondsLat
     ASSERT_TRUE(within(0.5, [&] { return animator->isInState("Die"); }));
     EXPECT_TRUE(animator->enabled());
     for (auto& c : shot.col) EXPECT_FALSE(c->enabled());
+    t.seconds(0.9);
+    EXPECT_LT(shot.transform().find("Body")->up().y, 0.2f) << "the body lies on its back";
     // The death clip calls TriggerDeathSFX near its end; the enemy goes 2 s later.
     ASSERT_TRUE(within(4, [&] { return !shot.gameObject().activeSelf(); }));
     EXPECT_FALSE(shot.enemyMuzzle->activeSelf());
