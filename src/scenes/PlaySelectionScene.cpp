@@ -12,6 +12,7 @@
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/TeamRosterScreen.h"
+#include "scenes/TitleMenuWalkSet.h"
 #include "words/GameMode.h"
 #include "words/SceneNames.h"
 
@@ -215,6 +216,7 @@ void buildPlaySelection(World& w) {
     survivalLevels.sceneNote = note;
     mm.loadingScreen = menu::loadingScreen(w, ui);
     for (auto* screen : {&levels.loadingScreen, &robots.loadingScreen, &survivalLevels.loadingScreen}) *screen = mm.loadingScreen;
+    addPlaySelectionHands(w);
 }
 
 }  // namespace

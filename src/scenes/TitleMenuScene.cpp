@@ -9,6 +9,7 @@
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/TitleMenuParts.h"
+#include "scenes/TitleMenuWalkSet.h"
 #include "words/SceneNames.h"
 
 namespace scenes {
@@ -174,6 +175,7 @@ void buildTitleMenu(World& w) {
     buildDailyRewards(w, ui, mm);
     mm.sceneNote = menu::sceneNote(w, ui);
     mm.loadingScreen = menu::loadingScreen(w, ui);
+    buildTitleMenuWalkSet(w);
 }
 
 }  // namespace

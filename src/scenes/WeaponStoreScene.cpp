@@ -10,6 +10,7 @@
 #include "platform/ui/Sprite.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/TitleMenuWalkSet.h"
 #include "scenes/WeaponTable.h"
 #include "words/SceneNames.h"
 
@@ -216,6 +217,7 @@ void buildWeaponStore(World& w) {
     });
     store.dialogueNotEnoughCash = dialogue;
     store.loadingScreen = menu::loadingScreen(w, ui);
+    addStoreTutorialStep(w);
 }
 
 }  // namespace

@@ -167,4 +167,18 @@ TEST(MenuScreenshotTest, EachMenuIsDrawnWithItsButtonsWhereTheWidgetListPutsThem
     }
 }
 
+// Behind the home panel the title menu's walk plays: the free middle of the screen under the buttons
+// shows the courtyard (street, walls, sky), not the panel's one colour.
+TEST(MenuScreenshotTest, TheTitleMenusWalkShowsThroughItsHomePanel) {
+    WINDOW_TEST_START();
+    const Shot shot = shoot("MM", {"BtnPresentOK", "BtnCloseCalendar", "BtnCloseDaily"});
+    std::set<std::tuple<int, int, int>> colours;
+    for (float y = 120; y < 270; y += 4)
+        for (float x = 400; x < 880; x += 4) {
+            const glm::u8vec3 p = windowtesting::atCanvas(shot.image, x, y);
+            colours.insert({p.x / 16, p.y / 16, p.z / 16});
+        }
+    EXPECT_GE(colours.size(), 4u) << "the set is not seen behind the menu";
+}
+
 }  // namespace
