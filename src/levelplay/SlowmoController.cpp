@@ -6,6 +6,8 @@
 #include "opponents/HealthScript.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/World.h"
+#include "player/Firearm.h"
+#include "player/weaponselector.h"
 
 namespace levelplay {
 
@@ -80,6 +82,7 @@ void SlowmoController::Finish(bool hit) {
         if (platform::AudioSource* a = Aud.get()) a->playOneShot(Hitiing);
     }
     if (GameObject* p = Player.get()) p->setActive(true);
+    HideWeaponMuzzle();
     // The enemy's death, through its own health component: a placed enemy sits under its level's
     // objects, so the topmost object is not the soldier.
     if (GameObject* e = Enemy.get(); e && hit) {
@@ -93,6 +96,14 @@ void SlowmoController::Finish(bool hit) {
     for (auto& source : muted)
         if (platform::AudioSource* s = source.get()) s->mute = false;
     muted.clear();
+}
+
+// The flash of the shot that started the bullet camera stays on its muzzle otherwise.
+void SlowmoController::HideWeaponMuzzle() {
+    GameObject* p = Player.get();
+    auto* carrier = p ? p->getComponentInChildren<player::weaponselector>(true) : nullptr;
+    player::Firearm* weapon = carrier ? carrier->FirearmOf(carrier->currentweapon) : nullptr;
+    if (GameObject* flash = weapon ? weapon->muzzle.get() : nullptr) flash->setActive(false);
 }
 
 }  // namespace levelplay

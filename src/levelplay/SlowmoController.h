@@ -33,6 +33,7 @@ private:
     void onUpdate() override;
     void Finish(bool hit);
     void Mute(platform::AudioSource* source);
+    void HideWeaponMuzzle();
 
     std::vector<platform::Ref<platform::AudioSource>> muted;  // muted by this effect, unmuted at its end
 };

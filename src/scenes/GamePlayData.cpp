@@ -317,7 +317,9 @@ GamePlayParts buildGamePlayData(World& w) {
     buildSurvivalMessage(w, root, survivalObject);
 
     // The level starts at normal speed, whatever the last scene left.
-    child(w, root, "TimeManager").addComponent<levelplay::TimeManagerScript>();
+    auto& timeManager = child(w, root, "TimeManager").addComponent<levelplay::TimeManagerScript>();
+    timeManager.UIM = parts.ui;
+    timeManager.player = parts.player;
     // The camera shaker of the run (the first one stays across scene loads), near the level's middle.
     w.createObject("CamersShaker").addComponent<player::CamersShaker>();
 

@@ -8,6 +8,8 @@
 #include "opponents/HealthScript.h"
 #include "platform/audio/Audio.h"
 #include "platform/testing/TestWorld.h"
+#include "player/genericShooter.h"
+#include "player/weaponselector.h"
 
 namespace levelplay {
 namespace {
@@ -113,6 +115,34 @@ TEST_F(BulletCamera, WithNoEnemyToFlyToItEndsAtOnceInsteadOfKeepingTheGameSlowed
     EXPECT_FALSE(director->bgSource->mute);
     EXPECT_TRUE(health->enabled());
     EXPECT_TRUE(t.log().contains("ends at once"));
+}
+
+TEST_F(BulletCamera, TheFlashOfThePlayersWeaponGoesWhenTheBulletArrives) {
+    GameObject& gun = t.object("Gun", player);
+    auto& firearm = gun.addComponent<player::genericShooter>();
+    GameObject& flash = t.object("Muzzle", &gun);
+    firearm.muzzle = &flash;
+    auto& carrier = player->addComponent<player::weaponselector>();
+    carrier.Weapons = {&gun};
+    t.frame();
+    carrier.currentweapon = 0;
+    flash.setActive(true);  // the flash of the killing shot
+
+    camera->Enemy = head;
+    camera->setEnabled(true);
+    ASSERT_TRUE(t.until([&] { return !camera->gameObject().activeSelf(); }, 60 * 120));
+    EXPECT_FALSE(flash.activeSelf());
+}
+
+TEST_F(BulletCamera, ABigStepLandsTheBulletOnTheEnemyNeverPastIt) {
+    camera->Enemy = head;
+    camera->setEnabled(true);
+    t.frame();
+    // A long frame would carry the bullet far past the head if the step were not cut at it.
+    t.time().setMaximumDeltaTime(100.0);
+    t.world.step(60.0);
+    EXPECT_LT(glm::distance(bullet->transform().position(), head->transform().position()), 1e-4f);
+    EXPECT_FALSE(camera->gameObject().activeSelf());
 }
 
 }  // namespace
