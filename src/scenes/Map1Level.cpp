@@ -9,6 +9,7 @@
 #include "scenes/Map1Props.h"
 #include "scenes/Map1TeamMatch.h"
 #include "scenes/Map1PlacedLevels.h"
+#include "scenes/Map1Triggers.h"
 #include "scenes/PlayerTemplates.h"
 #include "words/SceneNames.h"
 
@@ -25,6 +26,7 @@ void buildMap1Level(World& w) {
         if (GameObject* ladder = w.instantiate(kLadderTemplate, &map.root->transform()))
             ladder->transform().setPosition(foot);
     placeMap1Props(w, *map.root);
+    placeMap1Triggers(w, *map.root);
 
     // The team spawn places; the bootstrap brings the gameplay objects in after the intro.
     buildMap1TeamMatch(w, map);
@@ -36,6 +38,7 @@ void registerMap1Level(World& world) {
     if (!world.hasTemplate(kLadderTemplate)) registerPlayerTemplates(world);
     if (!world.hasTemplate(kGamePlayDataTemplate)) registerGamePlayData(world);
     registerMap1Props(world);
+    registerMap1Triggers(world);
     world.registerScene(words::kMap1Scene, buildMap1Level);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/testing/TestWorld.h"
+#include "scenes/Map1Triggers.h"
 #include "words/Tags.h"
 
 namespace levelplay {
@@ -233,6 +234,50 @@ TEST_F(DialogueOnTheLevel, TheMissionsEndOpensTheCompleteScreenFiveRealSecondsLa
     EXPECT_FALSE(screenOpen(1));
     t.seconds(0.3);
     EXPECT_TRUE(screenOpen(1)) << "the request outlives the trigger's switch-off";
+}
+
+using Extraction = DialogueOnTheLevel;
+
+TEST_F(Extraction, OpensOnTheDockAfterAWhileWithItsDropAndEndsTheMissionWhenReached) {
+    play(0, 0);
+    t.seconds(1.0);
+    GameObject* copy = t.world.find("Map1Extraction(Clone)");
+    ASSERT_NE(copy, nullptr);
+    auto inCopy = [&](const char* path) {
+        platform::Transform* found = copy->transform().find(path);
+        return found ? &found->gameObject() : nullptr;
+    };
+    GameObject* opened = inCopy("Extraction");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(opened->activeSelf());
+    EXPECT_TRUE(copies(scenes::kSupplyDrop).empty());
+    t.seconds(scenes::kExtractionDelay);
+    EXPECT_TRUE(opened->activeSelf());
+    ASSERT_EQ(copies(scenes::kSupplyDrop).size(), 1u);
+    GameObject* arrow = inCopy("Extraction/ExtractionArrow");
+    GameObject* lamp = inCopy("Extraction/DockLamp");
+    ASSERT_TRUE(arrow && lamp);
+    EXPECT_TRUE(arrow->activeSelf());
+
+    walkTo({4.0f, 3.0f, -27.5f});
+    EXPECT_TRUE(lamp->activeSelf());
+    EXPECT_FALSE(arrow->activeSelf());
+    walkTo(scenes::kExtractionPoint);
+    EXPECT_TRUE(L.popup->activeSelf());
+    EXPECT_EQ(L.popupText->text, "Hold here, the helicopter is landing");
+    EXPECT_FALSE(at("TouchControls/Controls/BtnGrenade")->activeSelf());
+    t.seconds(5.1);
+    EXPECT_TRUE(screenOpen(1));
+}
+
+TEST_F(Extraction, OnlySoloMissionsHaveIt) {
+    for (int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        play(mode, 0);
+        t.seconds(0.5);
+        EXPECT_EQ(t.world.find("Map1Extraction(Clone)"), nullptr);
+        EXPECT_NE(t.world.find("Radar"), nullptr);
+    }
 }
 
 }  // namespace
