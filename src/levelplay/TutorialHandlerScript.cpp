@@ -1,9 +1,47 @@
 // The in-level tutorial's steps.
 #include "levelplay/TutorialHandlerScript.h"
 
+#include "levelplay/UIManagerScript.h"
 #include "platform/animation/Animator.h"
 
 namespace levelplay {
+
+namespace {
+void show(const platform::Ref<platform::GameObject>& o, bool on) {
+    if (platform::GameObject* g = o.get()) g->setActive(on);
+}
+}  // namespace
+
+void TutorialHandlerScript::onStart() {
+    if (UIManagerScript* ui = UIManagerScript::Insatnce.get()) ui->ToSetPlayerUI(false);
+}
+
+void TutorialHandlerScript::TriggerLookAreaWithDelay() {
+    invoke(&TutorialHandlerScript::TriggerLookAreaT, kLookAreaDelay);
+}
+
+void TutorialHandlerScript::TriggerLookAreaT() {
+    show(tutorialDialogue, true);
+    ShowText(0);
+    show(lookAreaTutorial, true);
+}
+
+void TutorialHandlerScript::TriggerJoyStickTutorialWithDelay() {
+    invoke(&TutorialHandlerScript::TriggerJoyStickTutorial, kJoyStickDelay);
+}
+
+void TutorialHandlerScript::TriggerJoyStickTutorial() {
+    show(lookAreaTutorial, false);
+    show(joystickTutorial, true);
+    ShowText(1);
+    show(fireTriggerer, true);
+    if (UIManagerScript* ui = UIManagerScript::Insatnce.get()) ui->ToSetPlayerJoyStick(true);
+}
+
+void TutorialHandlerScript::TriggerFireTutorial() {
+    ShowText(2);
+    for (auto& b : btnFire) show(b, true);
+}
 
 void TutorialHandlerScript::TriggerWeaponSwitcherTutorial() {
     invoke(&TutorialHandlerScript::StopDemoEnemy, 3.0f);
@@ -16,29 +54,26 @@ void TutorialHandlerScript::StopDemoEnemy() {
         if (auto* animator = enemy->getComponent<platform::Animator>()) animator->setBool("isTrue", false);
 }
 
-void TutorialHandlerScript::HideDemoEnemy() {
-    if (auto* enemy = demoEnemy.get()) enemy->setActive(false);
-}
+void TutorialHandlerScript::HideDemoEnemy() { show(demoEnemy, false); }
 
 void TutorialHandlerScript::ShowWeaponSwitcherTutorial() {
-    if (auto* dialogue = tutorialDialogue.get()) dialogue->setActive(true);
+    show(tutorialDialogue, true);
     ShowText(3);
-    if (auto* pointer = weaponSwitcherTutorial.get()) pointer->setActive(true);
+    show(weaponSwitcherTutorial, true);
 }
 
 void TutorialHandlerScript::TriggerMissionTutorialComplete() {
-    for (auto& b : btnFire)
-        if (auto* o = b.get()) o->setActive(true);
-    if (auto* pointer = SwitcherT.get()) pointer->setActive(false);
-    if (auto* dialogue = tutorialDialogue.get()) dialogue->setActive(true);
+    for (auto& b : btnFire) show(b, true);
+    show(SwitcherT, false);
+    show(tutorialDialogue, true);
     ShowText(4);
-    if (auto* barrier = blocker.get()) barrier->setActive(false);
-    if (auto* fight = enemies.get()) fight->setActive(true);
+    show(blocker, false);
+    show(enemies, true);
     invoke(&TutorialHandlerScript::EndTutorial, 5.0f);
 }
 
 void TutorialHandlerScript::EndTutorial() {
-    if (auto* dialogue = tutorialDialogue.get()) dialogue->setActive(false);
+    show(tutorialDialogue, false);
     gameObject().setActive(false);
 }
 
