@@ -26,6 +26,8 @@ void TimeManagerScript::onUpdate() {
     if (!ui || ui->isGamePause || !p || !p->activeInHierarchy()) return;
     if (slowDownLength <= 0.0f) return;
     platform::Time& clock = world().time();
+    // A pause the screens manager does not know of (the window out of focus) stays a pause.
+    if (clock.timeScale() <= platform::Time::kPauseScale) return;
     const float eased = clock.timeScale() + (1.0f / slowDownLength) * clock.unscaledDeltaTime();
     clock.setTimeScale(std::clamp(eased, 0.0f, 1.0f));
 }

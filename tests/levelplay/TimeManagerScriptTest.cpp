@@ -48,6 +48,10 @@ TEST_F(TimeManager, NoEasingWhilePausedOrWhileThePlayerIsAway) {
     t.seconds(3.0);
     EXPECT_FLOAT_EQ(scale(), 0.05f);
     L.player->setActive(true);
+    t.time().setTimeScale(platform::Time::kPauseScale);  // the window out of focus
+    t.seconds(3.0);
+    EXPECT_FLOAT_EQ(scale(), platform::Time::kPauseScale);
+    t.time().setTimeScale(0.05f);
     t.seconds(2.1);
     EXPECT_FLOAT_EQ(scale(), 1.0f);
 }
