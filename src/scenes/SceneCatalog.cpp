@@ -13,6 +13,7 @@
 #include "scenes/EnemyTemplates.h"
 #include "scenes/ExplosionTemplates.h"
 #include "scenes/StandInEnemies.h"
+#include "scenes/TutorialScene.h"
 #include "words/SceneNames.h"
 
 namespace scenes {
@@ -29,6 +30,7 @@ void registerAll(platform::World& world) {
     registerBombTemplate(world);
     registerGamePlayData(world);
     registerMap1Level(world);
+    registerTutorialScene(world);
     registerStartUpScene(world);
     registerTitleMenu(world);
     registerPlaySelection(world);

@@ -135,18 +135,15 @@ TEST_F(MenuScenes, TheChosenFlagIsLargeAndMarked) {
     EXPECT_EQ(menu().flagNameT->text, menu().flagsName[3]);
 }
 
-TEST_F(MenuScenes, TheTutorialIsASoloLevelWhateverModeWasChosenLast) {
+TEST_F(MenuScenes, TheTutorialIsASoloLevelWhateverModeWasChosenLastAndItsSceneLoads) {
     load(words::kTitleMenuScene);
     holder().selectedMode = words::modeNumber(words::GameMode::Survival);
     holder().selectedLevelID = 5;
     ASSERT_TRUE(tap("BtnTutorial"));
     EXPECT_EQ(holder().selectedMode, words::modeNumber(words::GameMode::Solo));
     EXPECT_EQ(holder().selectedLevelID, 0);
-    // No tutorial level yet: a note, and the menu stays usable.
-    t.frames(5);
-    EXPECT_EQ(t.world.activeSceneName(), words::kTitleMenuScene);
-    EXPECT_TRUE(t.world.find("SceneNote"));
-    EXPECT_TRUE(tap("BtnPlay"));
+    EXPECT_EQ(platform::prefs().getInt(progress::keys::MMTutorial), 1);
+    EXPECT_TRUE(t.until([&] { return t.world.activeSceneName() == words::kTutorialScene; }, 60 * 30));
 }
 
 }  // namespace
