@@ -76,7 +76,7 @@ void buildTutorialSteps(World& w, const TutorialLayout& layout, const GamePlayPa
     tutorial.tutorialText.assign(std::begin(kTutorialTexts), std::end(kTutorialTexts));
 
     // The dialogue at the top of the screen.
-    GameObject& dialogue = widget(w, ui->gameObject(), "TutorialDialogue", {0.5f, 1.0f}, {0.0f, -70.0f},
+    GameObject& dialogue = widget(w, ui->gameObject(), "TutorialDialogue", {0.5f, 1.0f}, {0.0f, -125.0f},
                                   {560.0f, 90.0f}, false);
     panel(dialogue, kPanel);
     tutorial.tutorialDialogue = &dialogue;
