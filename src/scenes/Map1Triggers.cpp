@@ -79,13 +79,10 @@ GameObject& buildSupplyDrop(World& w) {
     return drop;
 }
 
-// The extraction of a solo mission: hidden at first, it opens on the dock after a while.
+// The extraction of a solo mission, copied in on the dock once it opens.
 GameObject& buildExtraction(World& w) {
     GameObject& root = w.createObject(kMap1Extraction);
-    GameObject& extraction = hud::child(w, root, "Extraction", false);
-    auto& opener = hud::child(w, root, "ExtractionTimer").addComponent<levelplay::AutoEnabler>();
-    opener.objectList = {&extraction};
-    opener.timeInSeconds = kExtractionDelay;
+    GameObject& extraction = hud::child(w, root, "Extraction");
 
     // Opening, it calls in the supply drop and raises the arrow over the ramp.
     hud::child(w, extraction, "SupplyCall").addComponent<levelplay::ObjectSpawnerScript>().obj = kSupplyDrop;
@@ -145,9 +142,13 @@ void placeMap1Triggers(World& w, GameObject& root) {
                                 {0.9f, 0.9f, 0.85f, 1.0f});
     board.addComponent<BoxCollider>().setSize({0.2f, 2.0f, 2.0f});
     board.addComponent<levelplay::ShootingBillBoardScript>();
-    // Solo missions get the extraction, copied in as the level starts.
-    if (soloMission()) hud::child(w, pieces, "ExtractionLoader").addComponent<levelplay::TestHandler>().env =
-        kMap1Extraction;
+    // Solo missions get the extraction, copied in when it opens a while into the mission.
+    if (!soloMission()) return;
+    GameObject& loader = hud::child(w, pieces, "ExtractionLoader", false);
+    loader.addComponent<levelplay::TestHandler>().env = kMap1Extraction;
+    auto& opener = hud::child(w, pieces, "ExtractionTimer").addComponent<levelplay::AutoEnabler>();
+    opener.objectList = {&loader};
+    opener.timeInSeconds = kExtractionDelay;
 }
 
 }  // namespace scenes

@@ -241,18 +241,16 @@ using Extraction = DialogueOnTheLevel;
 TEST_F(Extraction, OpensOnTheDockAfterAWhileWithItsDropAndEndsTheMissionWhenReached) {
     play(0, 0);
     t.seconds(1.0);
+    EXPECT_EQ(t.world.find("Map1Extraction(Clone)"), nullptr);
+    t.seconds(scenes::kExtractionDelay - 1.5);
+    EXPECT_EQ(t.world.find("Map1Extraction(Clone)"), nullptr);
+    t.seconds(0.6);
     GameObject* copy = t.world.find("Map1Extraction(Clone)");
     ASSERT_NE(copy, nullptr);
     auto inCopy = [&](const char* path) {
         platform::Transform* found = copy->transform().find(path);
         return found ? &found->gameObject() : nullptr;
     };
-    GameObject* opened = inCopy("Extraction");
-    ASSERT_NE(opened, nullptr);
-    EXPECT_FALSE(opened->activeSelf());
-    EXPECT_TRUE(copies(scenes::kSupplyDrop).empty());
-    t.seconds(scenes::kExtractionDelay);
-    EXPECT_TRUE(opened->activeSelf());
     ASSERT_EQ(copies(scenes::kSupplyDrop).size(), 1u);
     GameObject* arrow = inCopy("Extraction/ExtractionArrow");
     GameObject* lamp = inCopy("Extraction/DockLamp");
@@ -275,7 +273,7 @@ TEST_F(Extraction, OnlySoloMissionsHaveIt) {
         SCOPED_TRACE(mode);
         play(mode, 0);
         t.seconds(0.5);
-        EXPECT_EQ(t.world.find("Map1Extraction(Clone)"), nullptr);
+        EXPECT_EQ(t.world.find("ExtractionTimer"), nullptr);
         EXPECT_NE(t.world.find("Radar"), nullptr);
     }
 }
