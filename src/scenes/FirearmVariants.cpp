@@ -25,6 +25,7 @@
 #include "player/slugger.h"
 #include "player/sniper.h"
 #include "scenes/PlayerWeapons.h"
+#include "scenes/RemoteDetonator.h"
 
 namespace scenes {
 
@@ -287,6 +288,7 @@ void buildFirearmVariant(World& w, const WeaponEntry& e, GameObject& weapon, con
         case WeaponKind::slugger: return buildSlugger(w, e, weapon, fill);
         case WeaponKind::pulser: return buildPulser(w, e, weapon, fill);
         case WeaponKind::revolver: return buildRevolver(w, e, weapon, fill);
+        case WeaponKind::remoter: return buildRemoteDetonator(w, e, weapon, fill);
         default: return;
     }
 }

@@ -27,6 +27,7 @@
 #include "player/gunsway.h"
 #include "player/machinegun.h"
 #include "player/raycastfire.h"
+#include "player/remoter.h"
 #include "player/grenade.h"
 #include "player/throwgrenade.h"
 #include "player/weaponselector.h"
@@ -374,6 +375,8 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
     auto& wrapper = player.addComponent<player::PlayerControllerWrapperScript>();
     wrapper.weaponsIcon = equippedIcons;
     rig.wrapper = &wrapper;
+    // The mission detonator hands the weapon carried before back through the wrapper.
+    if (auto* detonator = rig.weapons[kRemoteDetonator]->getComponent<player::remoter>()) detonator->PCWS = &wrapper;
     return rig;
 }
 

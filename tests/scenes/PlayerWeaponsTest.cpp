@@ -19,7 +19,8 @@ TEST_F(PlayerWeaponsBuild, EveryTableEntryHasItsWeaponWithTheTablesNumbers) {
         GameObject& w = weapon(e.number);
         EXPECT_EQ(w.name(), e.name);
         Firearm* f = w.getComponent<Firearm>();
-        const bool firearm = e.kind != scenes::WeaponKind::remoter && e.kind != scenes::WeaponKind::syringe;
+        // The detonator reads out its charges like a firearm; the syringe is only a model.
+        const bool firearm = e.kind != scenes::WeaponKind::syringe;
         ASSERT_EQ(f != nullptr, firearm);
         if (!f) continue;
         EXPECT_EQ(w.getComponent<genericShooter>() != nullptr, e.kind == scenes::WeaponKind::genericShooter);
