@@ -26,6 +26,7 @@
 #include "player/sniper.h"
 #include "scenes/PlayerWeapons.h"
 #include "scenes/RemoteDetonator.h"
+#include "scenes/SniperScope.h"
 
 namespace scenes {
 
@@ -129,6 +130,7 @@ void buildSniper(World& w, const WeaponEntry& e, GameObject& weapon, const Fill&
     gun.ejectshellAnim = "bolt";
     clips(weapon).addClip({"bolt", 0.6f});
     gun.clipShell = &magazine(w, weapon, e);
+    buildSniperScope(w, gun, weapon);
 }
 
 void buildThumper(World& w, const WeaponEntry& e, GameObject& weapon, const Fill& fill) {

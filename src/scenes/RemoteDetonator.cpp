@@ -73,7 +73,7 @@ void buildRemoteDetonator(World& w, const WeaponEntry& e, GameObject& weapon,
     detonator.placeAnim = "place";
     weapon.getComponent<platform::Animation>()->addClip({"place", 0.8f});
     detonator.mask = platform::Physics::kDefaultRaycastLayers & ~platform::Physics::layerBit(words::kPlayerLayer);
-    detonator.handbomb = &chargeModel(w, "HandBomb", &weapon.transform(), Vec3(-0.08f, 0.02f, 0.0f));
+    detonator.handbomb = &chargeModel(w, "HandBomb", &weapon.transform(), Vec3(-0.12f, 0.0f, 0.02f));
     detonator.bombprefab = kRemoteBombTemplate;
     GameObject& throwFrom = w.createObject("BombPosition", &weapon.transform());
     throwFrom.transform().setLocalPosition(Vec3(0.0f, 0.0f, 0.3f));
