@@ -179,6 +179,7 @@ TEST_F(Detonator, AReloadHeldDownTakesOneChargeWhileItRuns) {
 struct MissionEnd {
     const char* how;
     bool detonated;  // set off with the fire button; else "Reload" is held with the charge placed
+    friend void PrintTo(const MissionEnd& c, std::ostream* os) { *os << c.how; }
 };
 
 class MissionDetonator : public Detonator, public ::testing::WithParamInterface<MissionEnd> {
