@@ -88,7 +88,7 @@ public:
 
     // A shot, refused while any clip of the weapon plays (so the fire clip sets the rate of fire)
     // and never fired from an empty magazine, whatever the reserve holds.
-    void fire();
+    virtual void fire();
     // A reload, refused while a clip plays, while reloading is not allowed or already running.
     void reload();
 

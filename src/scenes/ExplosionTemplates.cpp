@@ -63,6 +63,10 @@ void registerExplosionTemplates(World& world) {
                            [](World& w) -> GameObject& { return buildBlast(w, kGrenadeExplosion, 5.0f, 2500.0f, 150.0f); });
     world.registerTemplate(kBarrelExplosion,
                            [](World& w) -> GameObject& { return buildBlast(w, kBarrelExplosion, 6.0f, 3000.0f, 150.0f); });
+    // A rocket's or a slug's burst: a tighter reach than a grenade's, as it goes off where it struck.
+    world.registerTemplate(kProjectileExplosionTemplate, [](World& w) -> GameObject& {
+        return buildBlast(w, kProjectileExplosionTemplate, 4.0f, 2500.0f, 150.0f);
+    });
     world.registerTemplate(kGradedExplosion, buildGraded);
 }
 

@@ -25,6 +25,8 @@
 #include "player/slugger.h"
 #include "player/sniper.h"
 #include "scenes/PlayerWeapons.h"
+#include "scenes/RemoteDetonator.h"
+#include "scenes/SniperScope.h"
 
 namespace scenes {
 
@@ -128,6 +130,7 @@ void buildSniper(World& w, const WeaponEntry& e, GameObject& weapon, const Fill&
     gun.ejectshellAnim = "bolt";
     clips(weapon).addClip({"bolt", 0.6f});
     gun.clipShell = &magazine(w, weapon, e);
+    buildSniperScope(w, gun, weapon);
 }
 
 void buildThumper(World& w, const WeaponEntry& e, GameObject& weapon, const Fill& fill) {
@@ -287,6 +290,7 @@ void buildFirearmVariant(World& w, const WeaponEntry& e, GameObject& weapon, con
         case WeaponKind::slugger: return buildSlugger(w, e, weapon, fill);
         case WeaponKind::pulser: return buildPulser(w, e, weapon, fill);
         case WeaponKind::revolver: return buildRevolver(w, e, weapon, fill);
+        case WeaponKind::remoter: return buildRemoteDetonator(w, e, weapon, fill);
         default: return;
     }
 }

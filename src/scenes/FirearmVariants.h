@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/core/World.h"
+#include "scenes/ExplosionTemplates.h"
 #include "scenes/WeaponTable.h"
 
 namespace player {
@@ -16,8 +17,6 @@ namespace scenes {
 inline constexpr const char* kRocketTemplate = "FlyingRocket";
 inline constexpr const char* kSlugTemplate = "FlyingSlug";
 inline constexpr const char* kPulseTemplate = "FlyingPulse";
-// The blast the launchers' projectiles burst into.
-inline constexpr const char* kProjectileExplosionTemplate = "ProjectileExplosion";
 
 void registerProjectileTemplates(platform::World& world);
 

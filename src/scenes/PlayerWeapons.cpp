@@ -24,9 +24,11 @@
 #include "player/TracerScript.h"
 #include "player/WeaponAnimHandler.h"
 #include "player/genericShooter.h"
+#include "player/gunSpring.h"
 #include "player/gunsway.h"
 #include "player/machinegun.h"
 #include "player/raycastfire.h"
+#include "player/remoter.h"
 #include "player/grenade.h"
 #include "player/throwgrenade.h"
 #include "player/weaponselector.h"
@@ -264,9 +266,14 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
     cam.nearClip = 0.01f;
     cam.depth = 1;
     rig.weaponCamera = &cam;
-    GameObject& root = child(w, view, "WeaponRoot");
+    GameObject& sway = child(w, view, "WeaponRoot");
+    sway.addComponent<player::gunsway>().root = &view;  // the weapons lag a little behind the view's turns
+    // and swing back on a spring after the body's and the view's turns.
+    GameObject& root = child(w, sway, "WeaponSpring");
+    auto& spring = root.addComponent<player::gunSpring>();
+    spring.yrotator = &player;
+    spring.xrotator = &view;
     rig.weaponRoot = &root;
-    root.addComponent<player::gunsway>().root = &view;  // the weapons lag a little behind the view's turns
 
     // The grenade arm and the melee weapon the firearms bring out.
     GameObject& arm = child(w, root, "GrenadeThrower", Vec3(-0.15f, -0.2f, 0.4f));
@@ -374,6 +381,8 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
     auto& wrapper = player.addComponent<player::PlayerControllerWrapperScript>();
     wrapper.weaponsIcon = equippedIcons;
     rig.wrapper = &wrapper;
+    // The mission detonator hands the weapon carried before back through the wrapper.
+    if (auto* detonator = rig.weapons[kRemoteDetonator]->getComponent<player::remoter>()) detonator->PCWS = &wrapper;
     return rig;
 }
 

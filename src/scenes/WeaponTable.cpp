@@ -187,6 +187,6 @@ const char* kindName(WeaponKind kind) {
     return "";
 }
 
-bool kindIsBuilt(WeaponKind kind) { return kind != K::remoter; }
+bool kindIsBuilt(WeaponKind) { return true; }
 
 }  // namespace scenes

@@ -30,6 +30,8 @@ inline constexpr const char* kHelicopterTag = "helicopter";
 inline constexpr const char* kMissionTextTag = "missiontext";
 // The fly-through camera whose path the mission description holds.
 inline constexpr const char* kCameraPathTag = "CameraPath";
+// The placed level's script object; in a detonator mission it also carries the target to shatter.
+inline constexpr const char* kLevelHandlerTag = "LevelHandler";
 // The canvas object of the on-screen touch controls; its first child carries their canvas.
 inline constexpr const char* kTouchControlCanvasTag = "TouchControlCanvas";
 

@@ -33,15 +33,16 @@ public:
     bool reaches(const std::string& scene) {
         return script.advanceUntil([&] { return script.scene() == scene; }, 120);
     }
-    // The name of the player's weapon in hand: the active weapon under the camera's weapon root.
+    // The name of the player's weapon in hand: the active weapon on the spring under the camera's
+    // weapon root.
     std::string weaponInHand() {
         const Json tree = script.send(R"({"cmd":"tree"})");
+        const std::string root = "/MainCamera/WeaponRoot/WeaponSpring/";
         for (const Json& o : tree.get("objects")->items()) {
             const std::string& path = o.get("path")->asString();
-            const size_t at = path.find("/MainCamera/WeaponRoot");
-            const size_t name = path.find('/', at + 1 + std::string("MainCamera/").size());
-            if (at == std::string::npos || name == std::string::npos || !o.get("active")->asBool()) continue;
-            const std::string weapon = path.substr(name + 1);
+            const size_t at = path.find(root);
+            if (at == std::string::npos || !o.get("active")->asBool()) continue;
+            const std::string weapon = path.substr(at + root.size());
             if (weapon.find('/') == std::string::npos && weapon != "GrenadeThrower" && weapon != "MeleeWeapon") return weapon;
         }
         return "(none)";

@@ -19,15 +19,12 @@ namespace {
 
 using app::Json;
 
-// The rows whose weapon shoots rays: the launchers' projectiles hurt through their blast, which
-// their rows do not have yet.
-std::vector<int> rayFirearms() {
+// The rows whose weapon is a firearm: the rays hit the soldier, the launchers' projectiles through
+// their blast. The detonator and the syringe are no firearms.
+std::vector<int> firearms() {
     std::vector<int> rows;
     for (const scenes::WeaponEntry& e : scenes::weaponTable()) {
         switch (e.kind) {
-            case scenes::WeaponKind::RPG:
-            case scenes::WeaponKind::slugger:
-            case scenes::WeaponKind::pulser:
             case scenes::WeaponKind::remoter:
             case scenes::WeaponKind::syringe: break;
             default: rows.push_back(e.number);
@@ -151,6 +148,6 @@ std::string rowName(const ::testing::TestParamInfo<int>& info) {
     return std::to_string(info.param) + "_" + name;
 }
 
-INSTANTIATE_TEST_SUITE_P(WeaponTable, EachFirearmRow, ::testing::ValuesIn(rayFirearms()), rowName);
+INSTANTIATE_TEST_SUITE_P(WeaponTable, EachFirearmRow, ::testing::ValuesIn(firearms()), rowName);
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(WeaponCarrier, AnAmmunitionPickUpReloadsAnEmptyReserveAddsAClipToAFullOne
         {"rounds in reserve: one clip more", kRifle, 50, 10, 80, "Ammo picked while it is Greater then 0"},
         // 30 into the reserve; the reload takes the 20 the magazine lacks and fills it from 30.
         {"empty reserve: a clip in and a reload", kRifle, 0, 30, 10, "Ammo picked while it is 0"},
-        {"no firearm on the number", scenes::kRemoteDetonator, 0, 10, 0, nullptr},
+        {"the detonator takes no refill", scenes::kRemoteDetonator, 0, 10, 0, nullptr},
     };
     buildReady(kRifle);
     Firearm& rifle = gun(kRifle);
@@ -126,7 +126,8 @@ TEST_F(WeaponCarrier, AnAmmunitionPickUpReloadsAnEmptyReserveAddsAClipToAFullOne
             EXPECT_TRUE(t.log().contains(c.line));
         }
     }
-    EXPECT_EQ(carrier().FirearmOf(scenes::kRemoteDetonator), nullptr);
+    EXPECT_EQ(gun(scenes::kRemoteDetonator).ammo, scenes::weaponByNumber(scenes::kRemoteDetonator)->tuning.ammo);
+    EXPECT_EQ(carrier().FirearmOf(scenes::kSyringe), nullptr);
 }
 
 TEST_F(WeaponCarrier, AClipPickUpRaisesTheReserveAndTellsTheWeaponShown) {

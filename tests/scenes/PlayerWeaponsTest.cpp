@@ -2,7 +2,12 @@
 // carry their firearm with the table's numbers, and the carrier starts on the saved weapon.
 #include "scenes/PlayerWeapons.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "../player/WeaponFixture.h"
+#include "platform/core/MathUtil.h"
+#include "player/gunSpring.h"
 
 namespace player::testing {
 namespace {
@@ -19,7 +24,8 @@ TEST_F(PlayerWeaponsBuild, EveryTableEntryHasItsWeaponWithTheTablesNumbers) {
         GameObject& w = weapon(e.number);
         EXPECT_EQ(w.name(), e.name);
         Firearm* f = w.getComponent<Firearm>();
-        const bool firearm = e.kind != scenes::WeaponKind::remoter && e.kind != scenes::WeaponKind::syringe;
+        // The detonator reads out its charges like a firearm; the syringe is only a model.
+        const bool firearm = e.kind != scenes::WeaponKind::syringe;
         ASSERT_EQ(f != nullptr, firearm);
         if (!f) continue;
         EXPECT_EQ(w.getComponent<genericShooter>() != nullptr, e.kind == scenes::WeaponKind::genericShooter);
@@ -42,6 +48,24 @@ TEST_F(PlayerWeaponsBuild, EveryWeaponOfTheTableCanBeSwitchedToAndAway) {
         EXPECT_EQ(out(), std::vector<int>{n});
     }
     EXPECT_EQ(t.log().count(platform::Log::Level::Error), 0);
+}
+
+// The weapons hang on a spring under the swaying root: a turn of the body swings them, and they
+// come back to rest once the turn is over.
+TEST_F(PlayerWeaponsBuild, ABodyTurnSwingsTheWeaponsOnTheirSpringAndTheyComeBackToRest) {
+    buildReady(kRifle);
+    platform::Transform& spring = rig.weaponRoot->transform();
+    ASSERT_NE(rig.weaponRoot->getComponent<gunSpring>(), nullptr);
+    EXPECT_EQ(weapon(kRifle).transform().parent(), &spring);
+    float swing = 0.0f;
+    for (int i = 1; i <= 10; ++i) {
+        playerObject->transform().setLocalRotation(platform::math::angleAxis(3.0f * static_cast<float>(i), Vec3(0, 1, 0)));
+        t.frame();
+        swing = std::max(swing, std::fabs(platform::math::deltaAngle(0.0f, spring.localEulerAngles().y)));
+    }
+    EXPECT_GT(swing, 1.0f);
+    t.seconds(5.0);
+    EXPECT_LT(std::fabs(platform::math::deltaAngle(0.0f, spring.localEulerAngles().y)), 0.2f);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The application: quitting (a flag that the runner reads), opening a web or store address with the
-// system's opener, and whether the screen may dim and sleep.
+// system's opener, whether the screen may dim and sleep, and the device's vibration.
 //
 // Only http:// and https:// addresses are opened; anything else is refused with a log line. The
 // opener (xdg-open) is started directly with the address as its one argument, never through a shell.
@@ -52,6 +52,10 @@ public:
     SleepTimeout sleepTimeout() const { return sleep_; }
     void setSleepTimeout(SleepTimeout s) { sleep_ = s; }
 
+    // A short buzz of the device; a desktop has none, so it is only counted.
+    void vibrate() { ++vibrations_; }
+    int vibrations() const { return vibrations_; }
+
     void onFrameEnd() override { reapChildren(false); }
 
 private:
@@ -61,6 +65,7 @@ private:
     std::string opener_ = "xdg-open";
     std::vector<pid_t> children_;
     SleepTimeout sleep_ = SleepTimeout::SystemSetting;
+    int vibrations_ = 0;
 };
 
 }  // namespace platform
