@@ -26,15 +26,6 @@ public:
         DriverScript script{[this](const std::string& line) { return game.send(line); }};
         explicit Start(const std::string& args) : game(args) {}
 
-        void tapWhenReady(const std::string& widget) {
-            const std::string line = R"({"cmd":"tap","widget":")" + widget + R"("})";
-            ASSERT_TRUE(script.advanceUntil([&] { return script.errorOf(line).starts_with("(no error)"); }, 60))
-                << widget << " never became tappable in " << script.scene();
-            script.send(R"({"cmd":"advance","frames":5})");
-        }
-        bool reaches(const std::string& scene) {
-            return script.advanceUntil([&] { return script.scene() == scene; }, 120);
-        }
         std::string prefText(const std::string& key) {
             const Json answer = script.send(R"({"cmd":"prefs"})");
             const Json* values = answer.get("values");
@@ -48,26 +39,26 @@ TEST_F(DriverRewardsTest, ANewPlayerClaimsTheFirstDayEditsTheProfileAndIsPaidThe
     {
         Start s("--seed 5 --date 2027-01-15T08:00:00Z" + save);
         s.script.send(R"({"cmd":"load","scene":"StartUp"})");
-        ASSERT_TRUE(s.reaches("MM"));
+        ASSERT_TRUE(s.script.reaches("MM"));
         EXPECT_EQ(s.script.pref("haveCoins"), 500) << "the calendar's first day";
         EXPECT_EQ(s.script.widgetText("RewardText"), "500 Coins");
         EXPECT_EQ(s.prefText("DateInitialized"), "2027-01-15T08:00:00Z");
-        s.tapWhenReady("BtnPresentOK");
-        s.tapWhenReady("BtnCloseCalendar");
+        s.script.tapWhenReady("BtnPresentOK");
+        s.script.tapWhenReady("BtnCloseCalendar");
         // The first run's claim panel: the component's day 1.
-        s.tapWhenReady("BtnClaimDaily");
+        s.script.tapWhenReady("BtnClaimDaily");
         EXPECT_EQ(s.script.pref("haveCoins"), 600);
         EXPECT_EQ(s.script.widgetText("CoinsCounter"), "600");
         EXPECT_EQ(s.script.widgetText("Countdown").substr(0, 15), "Next Reward in ");
-        s.tapWhenReady("BtnCloseDaily");
+        s.script.tapWhenReady("BtnCloseDaily");
 
-        s.tapWhenReady("BtnProfile");
-        s.tapWhenReady("BtnAvatar1");
-        s.tapWhenReady("PlayerNameField");
+        s.script.tapWhenReady("BtnProfile");
+        s.script.tapWhenReady("BtnAvatar1");
+        s.script.tapWhenReady("PlayerNameField");
         const Json typed = s.script.send(R"({"cmd":"type","text":"<i>Rookie</i>","clear":true})");
         EXPECT_EQ(typed.get("text")->asString(), "<i>Rookie</i>");
         EXPECT_EQ(s.script.widgetText("NameLength"), "13/20");
-        s.tapWhenReady("BtnBack");
+        s.script.tapWhenReady("BtnBack");
         EXPECT_EQ(s.prefText("PlayerName"), "<i>Rookie</i>");
         EXPECT_EQ(s.script.pref("playerIconID"), 1);
         EXPECT_EQ(s.game.finish(), 0);
@@ -94,16 +85,16 @@ TEST_F(DriverRewardsTest, WinningTheSecondSoloLevelGivesTheQKRifleWhichTheStoreH
     ASSERT_TRUE(s.script.advanceUntil([&] { return s.script.levelState() == "reward"; }));
     EXPECT_EQ(s.script.widgetText("RewardWeaponName"), "QK Rifle!");
     EXPECT_EQ(s.script.pref("QK"), 1);
-    s.tapWhenReady("BtnRewardContinue");
+    s.script.tapWhenReady("BtnRewardContinue");
     ASSERT_TRUE(s.script.advanceUntil([&] { return s.script.levelState() == "mission complete"; }));
 
     s.script.send(R"({"cmd":"load","scene":"WeaponSelection"})");
-    ASSERT_TRUE(s.reaches("WeaponSelection"));
-    s.tapWhenReady("BtnCategory1");
-    s.tapWhenReady("BtnItem1");
+    ASSERT_TRUE(s.script.reaches("WeaponSelection"));
+    s.script.tapWhenReady("BtnCategory1");
+    s.script.tapWhenReady("BtnItem1");
     EXPECT_EQ(s.script.widgetText("WeaponName"), "QK Rifle");
     EXPECT_EQ(s.script.widgetText("BtnBuy"), "(not visible)") << "nothing to buy";
-    s.tapWhenReady("BtnEquip");
+    s.script.tapWhenReady("BtnEquip");
     EXPECT_EQ(s.script.pref("EquipWeapon"), 13);
     EXPECT_EQ(s.game.finish(), 0);
 }

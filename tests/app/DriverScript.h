@@ -66,6 +66,17 @@ public:
         }
         return done();
     }
+    // Taps a widget once it is there and tappable (menus slide in), and lets the tap take effect.
+    void tapWhenReady(const std::string& widget) {
+        const std::string line = R"({"cmd":"tap","widget":")" + widget + R"("})";
+        ASSERT_TRUE(advanceUntil([&] { return errorOf(line).starts_with("(no error)"); }, 60))
+            << widget << " never became tappable in " << scene();
+        send(R"({"cmd":"advance","frames":5})");
+    }
+    // Whether `name` becomes the active scene within 1200 frames.
+    bool reaches(const std::string& name) {
+        return advanceUntil([&] { return scene() == name; }, 120);
+    }
     static std::string pointText(const Json& p) {
         return "[" + p.items()[0].dump() + "," + p.items()[1].dump() + "," + p.items()[2].dump() + "]";
     }

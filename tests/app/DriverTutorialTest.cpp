@@ -22,15 +22,6 @@ public:
     DrivenExecutable game{"--seed 5 --save-file '" + folder.file("progress.db") + "'"};
     DriverScript script{[this](const std::string& line) { return game.send(line); }};
 
-    void tapWhenReady(const std::string& widget) {
-        const std::string line = R"({"cmd":"tap","widget":")" + widget + R"("})";
-        ASSERT_TRUE(script.advanceUntil([&] { return script.errorOf(line).starts_with("(no error)"); }, 60))
-            << widget << " never became tappable in " << script.scene();
-        script.send(R"({"cmd":"advance","frames":5})");
-    }
-    bool reaches(const std::string& scene) {
-        return script.advanceUntil([&] { return script.scene() == scene; }, 120);
-    }
     bool says(int step, int tries = 60) {
         return script.advanceUntil([&] { return script.widgetText("TutorialDialogue/Text") == scenes::kTutorialTexts[step]; },
                                    tries);
@@ -45,16 +36,16 @@ public:
 TEST_F(DriverTutorialTest, IsPlayedFromTheMenusButtonToTheEndOfItsFightAndHome) {
     ASSERT_TRUE(game.running());
     script.send(R"({"cmd":"load","scene":"StartUp"})");
-    ASSERT_TRUE(reaches("MM"));
-    tapWhenReady("BtnTutorial");
-    ASSERT_TRUE(reaches("WarhouseEnvironment"));
+    ASSERT_TRUE(script.reaches("MM"));
+    script.tapWhenReady("BtnTutorial");
+    ASSERT_TRUE(script.reaches("WarhouseEnvironment"));
     EXPECT_EQ(script.pref("MMTutorial"), 1);
 
     // Look around, then OK.
     ASSERT_TRUE(says(0));
     script.send(R"({"cmd":"look","yaw":40})");
     script.send(R"({"cmd":"look","yaw":0})");
-    tapWhenReady("BtnGotIt");
+    script.tapWhenReady("BtnGotIt");
 
     // Walk forward with the joystick to the marker.
     ASSERT_TRUE(says(1));
@@ -70,8 +61,8 @@ TEST_F(DriverTutorialTest, IsPlayedFromTheMenusButtonToTheEndOfItsFightAndHome) 
     ASSERT_TRUE(says(3));
 
     // Switch weapons in the in-level store.
-    tapWhenReady("BtnWeapons");
-    tapWhenReady("Weapon0");
+    script.tapWhenReady("BtnWeapons");
+    script.tapWhenReady("Weapon0");
     ASSERT_TRUE(says(4));
 
     // The last fight.
@@ -82,8 +73,8 @@ TEST_F(DriverTutorialTest, IsPlayedFromTheMenusButtonToTheEndOfItsFightAndHome) 
     script.shootDown(quota);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(script.advanceUntil([&] { return script.levelState() == "mission complete"; }));
-    tapWhenReady("BtnHome");
-    EXPECT_TRUE(reaches("MM"));
+    script.tapWhenReady("BtnHome");
+    EXPECT_TRUE(script.reaches("MM"));
 }
 
 }  // namespace

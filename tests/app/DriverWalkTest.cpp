@@ -23,16 +23,6 @@ public:
     DriverScript script{[this](const std::string& line) { return game.send(line); }};
 
     void tap(const std::string& widget) { script.send(R"({"cmd":"tap","widget":")" + widget + R"("})"); }
-    // Taps a widget once it is there and tappable (menus slide in), and lets the tap take effect.
-    void tapWhenReady(const std::string& widget) {
-        const std::string line = R"({"cmd":"tap","widget":")" + widget + R"("})";
-        ASSERT_TRUE(script.advanceUntil([&] { return script.errorOf(line).starts_with("(no error)"); }, 60))
-            << widget << " never became tappable in " << script.scene();
-        script.send(R"({"cmd":"advance","frames":5})");
-    }
-    bool reaches(const std::string& scene) {
-        return script.advanceUntil([&] { return script.scene() == scene; }, 120);
-    }
     // The name of the player's weapon in hand: the active weapon on the spring under the camera's
     // weapon root.
     std::string weaponInHand() {
@@ -52,39 +42,39 @@ public:
 TEST_F(DriverWalkTest, ANewPlayerBuysAWeaponPlaysTwoLevelsAndGoesHome) {
     ASSERT_TRUE(game.running());
     script.send(R"({"cmd":"load","scene":"StartUp"})");
-    ASSERT_TRUE(reaches("MM"));
+    ASSERT_TRUE(script.reaches("MM"));
     EXPECT_EQ(script.pref("haveCoins"), 500) << "the login calendar's first day";
     EXPECT_EQ(script.widgetText("CoinsCounter"), "500");
 
     // Two coin videos more pay for the 1500-coin pistol, each closed once its countdown allows.
     for (int video = 1; video <= 2; ++video) {
-        tapWhenReady("BtnWatchVideo");
-        tapWhenReady("HouseAds/AdCard/BtnClose");
+        script.tapWhenReady("BtnWatchVideo");
+        script.tapWhenReady("HouseAds/AdCard/BtnClose");
         ASSERT_TRUE(script.advanceUntil([&] { return script.pref("haveCoins") == 500 + 500 * video; }, 60)) << "video " << video;
     }
     EXPECT_EQ(script.widgetText("CoinsCounter"), "1500");
 
     tap("BtnStore");
-    ASSERT_TRUE(reaches("WeaponSelection"));
-    tapWhenReady("BtnCategory0");
-    tapWhenReady("BtnItem1");
+    ASSERT_TRUE(script.reaches("WeaponSelection"));
+    script.tapWhenReady("BtnCategory0");
+    script.tapWhenReady("BtnItem1");
     EXPECT_EQ(script.widgetText("WeaponName"), "Compact Pistol");
     EXPECT_EQ(script.pref("Pistol_2"), 0);
     // Two taps on Buy: the price is charged once and the pistol is owned.
-    tapWhenReady("BtnBuy");
+    script.tapWhenReady("BtnBuy");
     script.errorOf(R"({"cmd":"tap","widget":"BtnBuy"})");
     script.send(R"({"cmd":"advance","seconds":3})");
     EXPECT_EQ(script.pref("haveCoins"), 0);
     EXPECT_EQ(script.pref("Pistol_2"), 1);
-    tapWhenReady("BtnEquip");
+    script.tapWhenReady("BtnEquip");
     EXPECT_EQ(script.pref("EquipWeapon"), 1) << "the Compact Pistol's in-game number";
 
     tap("BtnNext");
-    ASSERT_TRUE(reaches("MM2"));
-    tapWhenReady("BtnSolo");
-    tapWhenReady("BtnMap0");
-    tapWhenReady("BtnLevel0");
-    ASSERT_TRUE(reaches("Map1Environment"));
+    ASSERT_TRUE(script.reaches("MM2"));
+    script.tapWhenReady("BtnSolo");
+    script.tapWhenReady("BtnMap0");
+    script.tapWhenReady("BtnLevel0");
+    ASSERT_TRUE(script.reaches("Map1Environment"));
     ASSERT_TRUE(script.advanceUntil([&] { return script.levelState() == "playing"; }));
     Json level = script.send(R"({"cmd":"level"})");
     EXPECT_EQ(level.get("mode")->asNumber(), 0);
@@ -96,10 +86,10 @@ TEST_F(DriverWalkTest, ANewPlayerBuysAWeaponPlaysTwoLevelsAndGoesHome) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(script.advanceUntil([&] { return script.levelState() == "mission complete"; }));
     EXPECT_EQ(script.pref("Env_1"), 1) << "the solo ladder of the first map";
-    tapWhenReady("BtnNext");
+    script.tapWhenReady("BtnNext");
     EXPECT_GT(script.pref("haveCoins"), 0) << "the level paid";
     // Next shows an interstitial, closed once it may be.
-    tapWhenReady("HouseAds/AdCard/BtnClose");
+    script.tapWhenReady("HouseAds/AdCard/BtnClose");
 
     ASSERT_TRUE(script.advanceUntil([&] { return script.levelState() == "playing"; }));
     level = script.send(R"({"cmd":"level"})");
@@ -109,9 +99,9 @@ TEST_F(DriverWalkTest, ANewPlayerBuysAWeaponPlaysTwoLevelsAndGoesHome) {
     EXPECT_EQ(script.pref("EquipWeapon"), 1);
 
     const double coins = script.pref("haveCoins");
-    tapWhenReady("BtnPause");
-    tapWhenReady("BtnMain");
-    ASSERT_TRUE(reaches("MM"));
+    script.tapWhenReady("BtnPause");
+    script.tapWhenReady("BtnMain");
+    ASSERT_TRUE(script.reaches("MM"));
     EXPECT_EQ(script.widgetText("CoinsCounter"), std::to_string(static_cast<int>(coins)));
     EXPECT_EQ(script.pref("Env_1"), 1);
     EXPECT_EQ(script.pref("Pistol_2"), 1);
