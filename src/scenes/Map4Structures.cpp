@@ -93,7 +93,7 @@ void buildDomeLab(World& w, GameObject& root) {
     GameObject& drum = addRound(w, root, "DomeLab", at + Vec3(0, 2.5f, 0), 17.0f, 5.0f, kPanelWhite);
     addDecor(w, drum, "Dome", at + Vec3(0, 5, 0), Vec3(16.4f, 11, 16.4f), kPaleGrey, Shape::Sphere);
     addDecor(w, drum, "DomeRing", at + Vec3(0, 4.8f, 0), Vec3(17.3f, 0.5f, 17.3f), kTeal, Shape::Cylinder);
-    addDecor(w, drum, "DomeSlit", at + Vec3(0, 9, 0), Vec3(1.2f, 7.5f, 15), kRackGrey);
+    addDecor(w, drum, "DomeSlit", at + Vec3(0, 5, 0), Vec3(1.4f, 11.1f, 16.6f), kRackGrey, Shape::Sphere);
     addDecor(w, drum, "DomeDoor", at + Vec3(0, 1.4f, -7.66f), Vec3(3, 2.8f, 0.2f), kTeal);
     addDecor(w, drum, "DomeDoorWarning", at + Vec3(0, 3.0f, -7.7f), Vec3(3.6f, 0.3f, 0.2f), kWarningOrange);
 }
