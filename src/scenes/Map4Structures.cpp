@@ -202,7 +202,7 @@ void buildPlantAndAnnexes(World& w, GameObject& root) {
     addBand(w, root, "LabAnnexBand", Vec3(-28, 4.2f, -3), Vec3(8, 0.4f, 18), kWarningOrange);
     addDecor(w, root, "LabAnnexWindows", Vec3(-23.97f, 2.6f, -3), Vec3(0.05f, 1.2f, 14), kGlass);
     // Generators in white with orange hazard bands.
-    const Vec3 generators[] = {{-10, 1.1f, -26}, {-6, 1.1f, -42}, {-28, 1.1f, 44}, {-2, 1.1f, 46}};
+    const Vec3 generators[] = {{-10, 1.1f, -26}, {-24, 1.1f, -48}, {-28, 1.1f, 44}, {-2, 1.1f, 46}};
     int n = 0;
     for (Vec3 at : generators) {
         addBlock(w, root, numbered("Generator", n), at, Vec3(3, 2.2f, 2), kPanelWhite);
