@@ -5,6 +5,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/Map1Level.h"
+#include "scenes/Map4Level.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/TeamMatchTemplates.h"
@@ -30,6 +31,7 @@ void registerAll(platform::World& world) {
     registerBombTemplate(world);
     registerGamePlayData(world);
     registerMap1Level(world);
+    registerMap4Level(world);
     registerTutorialScene(world);
     registerStartUpScene(world);
     registerTitleMenu(world);

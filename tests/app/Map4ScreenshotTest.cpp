@@ -1,0 +1,67 @@
+// The research campus as it is drawn in a solo level without an intro: a full picture, unlike the
+// first map's, with pale paving below the horizon and the teal path running north.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "../frontend/WindowTesting.h"
+#include "app/WindowMain.h"
+#include "frontend/Screenshot.h"
+#include "platform/testing/TestWorld.h"
+#include "scenes/LevelBoot.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+using namespace windowtesting;
+
+frontend::Image shootMap(int map) {
+    platform::testing::TestWorld tw;
+    scenes::registerAll(tw.world);
+    scenes::makeRunObjects(tw.world);
+    std::string error;
+    app::WindowOptions o;
+    o.scene = scenes::prepareDirectStart(tw.world, 0, map, 2, error);  // a level without an intro
+    o.screenshotPath = shotPath(("campus" + std::to_string(map)).c_str());
+    o.screenshotFrame = 100;
+    frontend::Image img;
+    EXPECT_EQ(app::runWindow(tw.world, o), 0);
+    EXPECT_TRUE(frontend::readPng(o.screenshotPath, img, error)) << error;
+    if (!::testing::Test::HasFailure()) std::filesystem::remove(o.screenshotPath);
+    return img;
+}
+
+TEST(Map4ScreenshotTest, TheCampusIsAFullPictureUnlikeTheFirstMapWithPalePavingAndATealPath) {
+    WINDOW_TEST_START();
+    const frontend::Image first = shootMap(0);
+    const frontend::Image campus = shootMap(3);
+    ASSERT_GT(campus.width, 0);
+    ASSERT_EQ(campus.width, first.width);
+    ASSERT_EQ(campus.height, first.height);
+    double sum = 0, sumSquares = 0, differs = 0;
+    const size_t n = campus.rgb.size();
+    for (size_t i = 0; i < n; ++i) {
+        sum += campus.rgb[i];
+        sumSquares += double(campus.rgb[i]) * campus.rgb[i];
+        differs += std::abs(int(campus.rgb[i]) - int(first.rgb[i]));
+    }
+    const double mean = sum / double(n);
+    EXPECT_GT(std::sqrt(sumSquares / double(n) - mean * mean), 20.0) << "a blank picture";
+    EXPECT_GT(differs / double(n), 10.0) << "the campus looks like the first map";
+    // Below the horizon, whichever start the player has: a wide stretch of light, nearly grey paving
+    // and a band of the teal path, its green and blue well over its red.
+    int paving = 0, teal = 0;
+    for (int y : {campus.height * 3 / 4 - 70, campus.height * 3 / 4}) {
+        for (int x = 0; x < campus.width; ++x) {
+            const glm::u8vec3 c = campus.at(x, y);
+            if (c.x > 150 && std::abs(int(c.x) - int(c.z)) < 30 && std::abs(int(c.x) - int(c.y)) < 30) ++paving;
+            if (int(c.y) > int(c.x) + 30 && int(c.z) > int(c.x) + 30) ++teal;
+        }
+    }
+    EXPECT_GT(paving, campus.width / 2);
+    EXPECT_GT(teal, 60);
+}
+
+}  // namespace
