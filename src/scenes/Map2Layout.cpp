@@ -79,7 +79,7 @@ void northEastBlock(World& w, GameObject& root) {
 }
 
 // North-west: a terrace of houses along the east-west street with an archway through it to a
-// walled yard, which also opens onto the north-south street by a gate.
+// walled yard, which also opens onto the north-south street by a gate; a workshop at its back.
 void northWestBlock(World& w, GameObject& root) {
     addBoxes(w, root, {{"TerraceWest", {-39, 4.5f, 16}, {14, 9, 8}, kBrick},
                        {"TerraceEast", {-20, 4.5f, 16}, {16, 9, 8}, kPlaster},
@@ -88,7 +88,7 @@ void northWestBlock(World& w, GameObject& root) {
                        {"YardWallWest", {-46, 1.5f, 33}, {0.5f, 3, 26}, kDarkBrick},
                        {"YardGateNorth", {-12, 1.5f, 40}, {0.5f, 3, 12}, kDarkBrick},
                        {"YardGateSouth", {-12, 1.5f, 24}, {0.5f, 3, 8}, kDarkBrick},
-                       {"Shed", {-40, 1.75f, 42}, {8, 3.5f, 6}, kConcrete}});
+                       {"Workshop", {-40, 2.75f, 42}, {8, 5.5f, 6}, kConcrete}});
     const Vec3 crates[] = {{-24, 0.75f, 28}, {-22.8f, 0.75f, 28.4f}, {-34, 0.75f, 36}, {-18, 0.75f, 43}};
     int n = 0;
     for (Vec3 c : crates) addBlock(w, root, "YardCrate" + std::to_string(n++), c, Vec3(1.2f), kBench);
@@ -97,25 +97,25 @@ void northWestBlock(World& w, GameObject& root) {
 // South-west: a small square with a fountain, benches and a kiosk, closed by houses, and a raised
 // terrace reached by a ramp (or the ladder at its front).
 void southWestBlock(World& w, GameObject& root) {
-    addBoxes(w, root, {{"FountainBasin", {-22, 0.5f, -22}, {5, 0.7f, 5}, kStone},
+    addBoxes(w, root, {{"FountainBasin", {-22, kKerb + 0.175f, -22}, {5, 0.35f, 5}, kStone},
                        {"Statue", {-22, 2, -22}, {1, 3, 1}, kStone},
                        {"Bench0", {-22, 0.4f, -15}, {3, 0.5f, 0.7f}, kBench},
                        {"Bench1", {-22, 0.4f, -29}, {3, 0.5f, 0.7f}, kBench},
                        {"Bench2", {-15, 0.4f, -22}, {0.7f, 0.5f, 3}, kBench},
-                       {"Kiosk", {-30, 1.4f, -14}, {3, 2.8f, 3}, kPaleBlue},
+                       {"Kiosk", {-30, 1.4f, -14}, {2.2f, 2.8f, 2.2f}, kPaleBlue},
                        {"CornerHouse", {-42, 4, -20}, {12, 8, 20}, kPlaster},
-                       {"RowHouses", {-20, 3.5f, -44}, {20, 7, 8}, kBrick},
+                       {"RowHouses", {-20, 4.5f, -44}, {20, 9, 8}, kBrick},
                        {"SquareTerrace", {-39, 2, -44}, {18, 4, 8}, kStone}});
     addRamp(w, root, "SquareTerraceRamp", Vec3(-33, kKerb, -30), 3, 10, 4 - kKerb, kStone, 180.0f);
 }
 
-// South-east: a parking deck with its ramp, an office block, a garage and the bus stop on the
-// east-west street.
+// South-east: a parking deck with its ramp, an office block, a garage whose roof is the deck's
+// west end, and the bus stop on the east-west street.
 void southEastBlock(World& w, GameObject& root) {
     addBoxes(w, root, {{"ParkingDeck", {32, 2, -36}, {24, 4, 16}, kConcrete},
                        {"Office", {42, 5, -17}, {12, 10, 10}, kPaleBlue},
-                       {"Garage", {14, 1.75f, -38}, {8, 3.5f, 16}, kBrick},
-                       {"BusStopRoof", {22, 2.6f, -10.5f}, {6, 0.2f, 2}, kConcrete},
+                       {"Garage", {16, 2, -38}, {8, 4, 16}, kBrick},
+                       {"BusStopRoof", {22, 2.6f, -11}, {6, 0.2f, 0.9f}, kConcrete},
                        {"BusStopBack", {22, 1.35f, -11.4f}, {6, 2.4f, 0.1f}, kGlass},
                        {"BusStopBench", {22, 0.4f, -11}, {4, 0.5f, 0.6f}, kBench}});
     addRamp(w, root, "ParkingDeckRamp", Vec3(24, kKerb, -18), 4, 10, 4 - kKerb, kConcrete, 180.0f);
@@ -125,14 +125,18 @@ void southEastBlock(World& w, GameObject& root) {
 void streetFurniture(World& w, GameObject& root) {
     const Vec4 paint[] = {{0.75f, 0.72f, 0.2f, 1.0f}, {0.8f, 0.8f, 0.82f, 1.0f}, {0.15f, 0.15f, 0.17f, 1.0f},
                           {0.55f, 0.1f, 0.1f, 1.0f}};
-    struct Car { Vec3 at; bool alongZ; };
+    struct Car { Vec3 at; bool alongZ; };  // at: the car's centre on the road
     const Car cars[] = {{{6, 0.7f, 24}, true},  {{-6, 0.7f, 34}, true},  {{6, 0.7f, -30}, true},
                         {{-6, 0.7f, -22}, true}, {{30, 0.7f, 6}, false}, {{-34, 0.7f, -6}, false},
                         {{40, 0.7f, -6}, false}};
     int n = 0;
     for (const Car& c : cars) {
-        const Vec3 size = c.alongZ ? Vec3(1.8f, 1.4f, 4.2f) : Vec3(4.2f, 1.4f, 1.8f);
-        addBlock(w, root, "ParkedCar" + std::to_string(n), c.at, size, paint[n % 4]);
+        // The body and a narrower cabin on it: nothing on top wide enough to stand on.
+        const Vec3 body = c.alongZ ? Vec3(1.8f, 0.8f, 4.2f) : Vec3(4.2f, 0.8f, 1.8f);
+        const Vec3 cabin = c.alongZ ? Vec3(1.6f, 0.6f, 2.2f) : Vec3(2.2f, 0.6f, 1.6f);
+        const std::string name = "ParkedCar" + std::to_string(n);
+        addBlock(w, root, name, Vec3(c.at.x, 0.4f, c.at.z), body, paint[n % 4]);
+        addBlock(w, root, name + "Cabin", Vec3(c.at.x, 1.1f, c.at.z), cabin, paint[n % 4]);
         ++n;
     }
     n = 0;
