@@ -25,7 +25,7 @@ const Vec4 kPaleBlue{0.66f, 0.74f, 0.8f, 1.0f};
 const Vec4 kConcrete{0.55f, 0.55f, 0.56f, 1.0f};
 const Vec4 kStone{0.75f, 0.72f, 0.66f, 1.0f};
 const Vec4 kBench{0.45f, 0.3f, 0.18f, 1.0f};
-const Vec4 kGlass{0.5f, 0.7f, 0.75f, 1.0f};
+const Vec4 kGlass{0.5f, 0.7f, 0.75f, 0.55f};
 
 constexpr float kKerb = 0.15f;  // the pavements stand this high above the road
 
@@ -37,7 +37,7 @@ void addBoxes(World& w, GameObject& parent, std::initializer_list<Box> boxes) {
 
 // The road, the four blocks' pavements and the row of far buildings that closes the map (100 m square).
 void streets(World& w, GameObject& root) {
-    addBlock(w, root, "Ground", Vec3(0, -0.5f, 0), Vec3(104, 1, 104), kAsphalt);
+    addBlock(w, root, "Asphalt", Vec3(0, -0.5f, 0), Vec3(104, 1, 104), kAsphalt);
     const float c = 29.0f, side = 42.0f;
     addBoxes(w, root, {{"PavementNE", {c, kKerb / 2, c}, {side, kKerb, side}, kPavement},
                        {"PavementNW", {-c, kKerb / 2, c}, {side, kKerb, side}, kPavement},
@@ -72,7 +72,7 @@ void northEastBlock(World& w, GameObject& root) {
     int n = 0;
     for (float x : {12.6f, 21.0f, 29.4f})
         for (float z : {12.6f, 29.4f})
-            addBlock(w, root, "ApartmentPillar" + std::to_string(n++), Vec3(x, 1.75f, z), Vec3(0.8f, 3.5f, 0.8f), kConcrete);
+            addBlock(w, root, "PillarOfApartment" + std::to_string(n++), Vec3(x, 1.75f, z), Vec3(0.8f, 3.5f, 0.8f), kConcrete);
     addBoxes(w, root, {{"Tower", {41, 7, 41}, {14, 14, 14}, kBrick},
                        {"CornerShop", {42, 3, 18}, {12, 6, 12}, kPaleBlue},
                        {"ShopWindow", {35.9f, 1.6f, 18}, {0.2f, 1.8f, 8}, kGlass}});
