@@ -3,6 +3,8 @@
 // once the level is ready, and the boss cutscene.
 #pragma once
 
+#include <span>
+
 #include "scenes/Map1Layout.h"
 
 namespace scenes {
@@ -12,5 +14,20 @@ inline constexpr float kMap1SecondIntro[] = {3.0f, 3.5f};        // level 1's
 inline constexpr float kMap1BossShots[] = {4.0f, 5.0f, 5.0f};    // the boss cutscene's, inside its 15 s
 
 void buildMap1Cutscenes(platform::World& w, const MapLayout& map);
+
+// A camera's flight from one place to another, both looking at `target`.
+struct Flight {
+    platform::Vec3 from, to, target;
+};
+// Where a map's cutscene cameras fly (as many shots as the shot lengths above) and its helicopter
+// hovers.
+struct MapCutscenePlaces {
+    std::span<const Flight> firstIntro, secondIntro, bossShots;
+    platform::Vec3 helicopter;
+};
+// The bootstrap, intro shots, helicopter and boss cutscene of a map; `backdrop` is what only the
+// intro's wide shots see, gone once the gameplay comes.
+void buildMapCutscenes(platform::World& w, const MapLayout& map, const MapCutscenePlaces& places,
+                       platform::GameObject& backdrop);
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "scenes/BombTemplate.h"
 #include "scenes/LevelGeometry.h"
+#include "scenes/MapPoints.h"
 #include "words/Layers.h"
 
 namespace scenes {
@@ -163,7 +164,7 @@ MapLayout buildMap2Layout(World& w) {
     m.ladderHeight = 4.0f;
 
     // Where the player begins: the south end of the north-south street, facing the crossroads.
-    GameObject& starts = holder(w, root, "PlayerStarts");
+    GameObject& starts = holder(w, root, kPlayerStartsName);
     m.playerStarts = &starts;
     addPoint(w, starts, "Start0", Vec3(0, 0.1f, -40));
     addPoint(w, starts, "Start1", Vec3(-4, 0.1f, -42));
@@ -171,7 +172,7 @@ MapLayout buildMap2Layout(World& w) {
 
     // Enemy spawning places on the spawning-point layer: in the buildings' open floors, the yard,
     // the square, on the deck and at the far ends of the streets.
-    GameObject& spawns = holder(w, root, "SpawningPoints");
+    GameObject& spawns = holder(w, root, kSpawningPointsName);
     m.spawningPoints = &spawns;
     const Vec3 spawnAt[] = {{21, 0.25f, 21},   {28, 0.25f, 44},  {44, 0.25f, 29},  {-30, 0.25f, 30},
                             {-20, 0.25f, 40},  {-40, 0.25f, 28}, {-16, 0.25f, -18}, {-12, 0.25f, -32},
@@ -188,7 +189,7 @@ MapLayout buildMap2Layout(World& w) {
 
     // Bomb places, each with its defusal: under the apartments, in the yard, on the square, up on the
     // deck and the terrace, behind the tower, up the north street and along the deck's back.
-    GameObject& bombs = holder(w, root, "BombPlaces");
+    GameObject& bombs = holder(w, root, kBombPlacesName);
     m.bombPlaces = &bombs;
     const Vec3 bombAt[] = {{21, 0.65f, 16}, {-36, 0.65f, 34}, {-16, 0.65f, -14}, {32, 4.5f, -36},
                            {-41, 4.5f, -44}, {40, 0.65f, 29}, {0, 0.5f, 30},    {32, 0.65f, -46.5f}};

@@ -1,11 +1,11 @@
 // The second map's level scene.
 #include "scenes/Map2Level.h"
 
-#include "levelplay/SoloModeHandlerScript.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/navigation/StaticGeometry.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/Map1Props.h"
+#include "scenes/Map2Cutscenes.h"
 #include "scenes/Map2Layout.h"
 #include "scenes/Map2Props.h"
 #include "scenes/Map2TeamMatch.h"
@@ -25,15 +25,10 @@ void buildMap2Level(World& w) {
             ladder->transform().setPosition(foot);
     placeMap2Props(w, *map.root);
 
-    if (!w.instantiate(kGamePlayDataTemplate)) return;
-    GamePlayParts parts = findGamePlayParts(w);
-    for (auto* flow : {parts.flow.get(), parts.survivalFlow.get()}) {
-        if (!flow) continue;
-        flow->PSpawnHolder = map.playerStarts;
-        flow->SSpawnHolder = map.spawningPoints;
-        flow->BombSpawnHolder = map.bombPlaces;
-    }
+    // The team spawn places; the bootstrap brings the gameplay objects in after the intro.
     buildMap2TeamMatch(w, map);
+    buildMap2Cutscenes(w, map);
+    buildMap2PlacedLevels(w, map);
 }
 
 void registerMap2Level(World& world) {

@@ -1,5 +1,6 @@
-// The level scene of the second map: the crossroads' layout, its ladders and props, the gameplay
-// objects wired to the map's start, spawning and bomb places, and its team-match data.
+// The level scene of the second map: the crossroads' layout, its ladders and props, the team spawn
+// places, the bootstrap with its intro and boss cutscenes that brings the gameplay objects in, and
+// the placed levels of the first solo missions.
 #pragma once
 
 #include "platform/core/World.h"

@@ -1,5 +1,6 @@
 // The second map played: chosen from the play selection's map buttons, and one level of every mode
-// played by the autoplay bot from the executable's flags to its result.
+// (survival's first level, the others' level 0) played by the autoplay bot from the executable's
+// flags to its result.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,7 +55,8 @@ TEST(Map2PlayTest, TheBotPlaysALevelOfEveryModeOnTheSecondMapToItsResult) {
     const Case cases[] = {{0, 0, ": won, "},
                           {1, 0, ", back in MM2 at the team-match levels"},
                           {2, 0, ": won, "},
-                          {3, 0, ": won, "}};
+                          {3, 0, ": won, "},
+                          {4, 1, ": won, "}};
     for (const Case& c : cases) {
         platform::testing::TempFolder folder;
         const std::string flags = "--headless --autoplay --quiet --seed 1 --map 1 --mode " + std::to_string(c.mode) +
@@ -67,7 +69,7 @@ TEST(Map2PlayTest, TheBotPlaysALevelOfEveryModeOnTheSecondMapToItsResult) {
         const std::string said = run.out.substr(at, run.out.find('\n', at) - at);
         EXPECT_NE(said.find(c.result), std::string::npos) << said;
         if (c.mode == 1) {
-            EXPECT_NE(said.find("100.0 game s"), std::string::npos) << "played to the clock: " << said;
+            EXPECT_NE(said.find("100.3 game s"), std::string::npos) << "played to the clock after the 0.3 s start: " << said;
         }
     }
 }

@@ -29,6 +29,9 @@ public:
         const std::string scene = scenes::prepareDirectStart(t.world, 0, 1, 0, error);
         ASSERT_EQ(scene, words::kMap2Scene) << error;
         t.world.loadScene(scene);
+        t.frame();
+        scenes::skipLevelIntro(t.world);
+        ASSERT_TRUE(t.until([&] { return t.world.find("GamePlayData(Clone)") != nullptr; }, 600));
         parts = scenes::findGamePlayParts(t.world);
         ASSERT_TRUE(parts.flow);
     }
