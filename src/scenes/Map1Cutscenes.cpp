@@ -109,10 +109,11 @@ void buildMap1Cutscenes(World& w, const MapLayout& map) {
     static const Flight boss[] = {{{0, 20, -10}, {0, 14, 10}, {0, 0, 34}},
                                   {{-14, 3, 24}, {-6, 2, 28}, {0, 1.5f, 34}},
                                   {{8, 2, 26}, {2, 1.8f, 30}, {0, 1.6f, 34}}};
-    buildMapCutscenes(w, map, {first, second, boss, Vec3(0.0f, 22.0f, 30.0f)}, jungle(w));
+    buildMapCutscenes(w, map, {first, second, boss, Vec3(0.0f, 22.0f, 30.0f)}, jungle);
 }
 
-void buildMapCutscenes(World& w, const MapLayout& map, const MapCutscenePlaces& places, GameObject& backdrop) {
+void buildMapCutscenes(World& w, const MapLayout& map, const MapCutscenePlaces& places,
+                       GameObject& (*backdrop)(World&)) {
     // The level starts at normal speed, whatever the last scene left, before its gameplay comes.
     w.createObject("TimeManager").addComponent<levelplay::TimeManagerScript>();
     GameObject& boot = w.createObject("GameSpawner");
@@ -125,7 +126,7 @@ void buildMapCutscenes(World& w, const MapLayout& map, const MapCutscenePlaces& 
     spawner.playerCutScene1 = shots(w, intro, "IntroShotA", places.firstIntro, kMap1FirstIntro);
     spawner.playerCutScene2 = shots(w, intro, "IntroShotB", places.secondIntro, kMap1SecondIntro);
     spawner.CutSceneMainObj = &intro;
-    spawner.Jungle = &backdrop;
+    spawner.Jungle = &backdrop(w);
 
     // The skip button, top right in its frame, shown only while the intro plays.
     GameObject& skipCanvas = overlay(w, "CutsceneCanvas", 20, true);

@@ -25,9 +25,9 @@ struct MapCutscenePlaces {
     std::span<const Flight> firstIntro, secondIntro, bossShots;
     platform::Vec3 helicopter;
 };
-// The bootstrap, intro shots, helicopter and boss cutscene of a map; `backdrop` is what only the
+// The bootstrap, intro shots, helicopter and boss cutscene of a map; `backdrop` builds what only the
 // intro's wide shots see, gone once the gameplay comes.
 void buildMapCutscenes(platform::World& w, const MapLayout& map, const MapCutscenePlaces& places,
-                       platform::GameObject& backdrop);
+                       platform::GameObject& (*backdrop)(platform::World&));
 
 }  // namespace scenes

@@ -48,7 +48,7 @@ void buildMap2Cutscenes(World& w, const MapLayout& map) {
     static const Flight boss[] = {{{0, 20, 10}, {0, 14, 25}, {0, 0, 44}},
                                   {{-6, 3, 32}, {-3, 2, 36}, {0, 1.5f, 44}},
                                   {{5, 2, 36}, {2, 1.8f, 40}, {0, 1.6f, 44}}};
-    buildMapCutscenes(w, map, {first, second, boss, Vec3(0.0f, 24.0f, 20.0f)}, skyline(w));
+    buildMapCutscenes(w, map, {first, second, boss, Vec3(0.0f, 24.0f, 20.0f)}, skyline);
 }
 
 void buildMap2PlacedLevels(World& w, const MapLayout& map) {
