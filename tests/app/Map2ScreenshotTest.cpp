@@ -1,5 +1,5 @@
-// The second map as it is drawn at the start of its first solo level: a full picture, unlike the
-// first map's, with the grey asphalt of the street ahead below the horizon.
+// The second map as it is drawn at the start of a solo level: a full picture, unlike the first
+// map's, with the grey asphalt of the street ahead below the horizon.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,7 +23,7 @@ frontend::Image shootMap(int map) {
     scenes::makeRunObjects(tw.world);
     std::string error;
     app::WindowOptions o;
-    o.scene = scenes::prepareDirectStart(tw.world, 0, map, 0, error);
+    o.scene = scenes::prepareDirectStart(tw.world, 0, map, 2, error);  // a level without an intro
     o.screenshotPath = shotPath(("map" + std::to_string(map)).c_str());
     o.screenshotFrame = 100;
     frontend::Image img;
