@@ -14,6 +14,7 @@
 #include "scenes/LevelBoot.h"
 #include "scenes/SceneCatalog.h"
 #include "words/SceneNames.h"
+#include "words/Tags.h"
 
 using namespace platform;
 
@@ -47,18 +48,31 @@ public:
     std::vector<Vec3> starts() { return childrenOf(parts.flow->PSpawnHolder.get()); }
     std::vector<Vec3> spawns() { return childrenOf(parts.flow->SSpawnHolder.get()); }
     std::vector<Vec3> bombs() { return childrenOf(parts.flow->BombSpawnHolder.get()); }
+    // The placed levels' objectives, their way out and the place of the chief's talk.
+    std::vector<Vec3> placedLevelMarkers() {
+        std::vector<Vec3> out;
+        GameObject* container = t.world.findWithTag(words::kEnemyContainerTag);
+        if (!container) return out;
+        for (const char* path : {"PlacedLevels/Level0/Objective", "PlacedLevels/Level1/Objective",
+                                 "PlacedLevels/Level2/Objective", "PlacedLevels/Level3/Objective",
+                                 "PlacedLevels/Level4/Objective", "PlacedLevels/Level0/Exit", "PlacedLevels/Level9/TalkPlace"})
+            if (Transform* marker = container->transform().find(path)) out.push_back(marker->position());
+        return out;
+    }
 };
 
 TEST_F(Map2NavigationTest, EverySpawningAndBombPlaceIsReachedOnFootFromEveryStart) {
     Navigation& nav = t.world.service<Navigation>();
     ASSERT_TRUE(nav.isBaked());
     ASSERT_EQ(starts().size(), 3u);
+    ASSERT_EQ(placedLevelMarkers().size(), 7u);
     EXPECT_GE(spawns().size(), 12u);
     EXPECT_EQ(bombs().size(), 8u);
     struct Goal { const char* what; std::vector<Vec3> at; };
     const Goal goals[] = {{"spawning place", spawns()},
                           {"bomb place", bombs()},
                           {"team spawn", childrenOf(t.world.find("TeamBSpawns"))},
+                          {"placed level's marker", placedLevelMarkers()},
                           // Up the ramps: the parking deck and the square's terrace.
                           {"raised floor", {Vec3(36, 4.1f, -40), Vec3(-44, 4.1f, -46)}}};
     for (Vec3 start : starts())
