@@ -1,4 +1,4 @@
-// What loading the first map's level costs: the scene build, the static geometry and the navigation
+// What loading a map's level costs: the scene build, the static geometry and the navigation
 // mesh. A fresh world loads it with an empty cache folder (the mesh is baked and its file written),
 // or with the mesh's file in the folder (a later start of the game); a reload in the same world is
 // what Next and Restart do.
@@ -28,18 +28,20 @@ struct LevelWorld {
     }
 };
 
-// Argument 0: an empty cache folder each time; 1: the folder holds the mesh's file.
+// First argument 0: an empty cache folder each time; 1: the folder holds the mesh's file. Second:
+// the map.
 void BM_LevelLoadFreshWorld(benchmark::State& state) {
     const bool cached = state.range(0) != 0;
+    const int map = static_cast<int>(state.range(1));
     TempFolder kept;
     if (cached) {
-        LevelWorld first(kept.path());
+        LevelWorld first(kept.path(), map);
         first.world.loadScene(first.scene);
     }
     for (auto _ : state) {
         state.PauseTiming();
         auto empty = std::make_unique<TempFolder>();
-        auto w = std::make_unique<LevelWorld>(cached ? kept.path() : empty->path());
+        auto w = std::make_unique<LevelWorld>(cached ? kept.path() : empty->path(), map);
         state.ResumeTiming();
         w->world.loadScene(w->scene);
         state.PauseTiming();
@@ -50,14 +52,14 @@ void BM_LevelLoadFreshWorld(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LevelLoadFreshWorld)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LevelLoadFreshWorld)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LevelReloadSameWorld(benchmark::State& state) {
-    LevelWorld w("");
+    LevelWorld w("", static_cast<int>(state.range(0)));
     w.world.loadScene(w.scene);
     for (auto _ : state) w.world.loadScene(w.scene);
 }
-BENCHMARK(BM_LevelReloadSameWorld)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LevelReloadSameWorld)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The research campus (map 3), long and roofed over its bays and hall: its scene build and a fresh
 // bake of its mesh.

@@ -126,7 +126,7 @@ void buildMapCutscenes(World& w, const MapLayout& map, const MapCutscenes& fligh
     spawner.playerCutScene1 = shots(w, intro, "IntroShotA", flights.firstIntro, kMap1FirstIntro);
     spawner.playerCutScene2 = shots(w, intro, "IntroShotB", flights.secondIntro, kMap1SecondIntro);
     spawner.CutSceneMainObj = &intro;
-    spawner.Jungle = &jungle(w, flights.treeRows, flights.treeHalfWidth);
+    spawner.Jungle = flights.backdrop ? &flights.backdrop(w) : &jungle(w, flights.treeRows, flights.treeHalfWidth);
 
     // The skip button, top right in its frame, shown only while the intro plays.
     GameObject& skipCanvas = overlay(w, "CutsceneCanvas", 20, true);

@@ -25,6 +25,8 @@ struct MapCutscenes {
     platform::Vec3 helicopter{0.0f};
     std::span<const float> treeRows;
     float treeHalfWidth = 60.0f;
+    // What only the intro's wide shots see, gone once the gameplay comes; the rows of trees when none.
+    platform::GameObject& (*backdrop)(platform::World&) = nullptr;
 };
 
 void buildMap1Cutscenes(platform::World& w, const MapLayout& map);

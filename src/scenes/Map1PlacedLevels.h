@@ -18,4 +18,12 @@ constexpr int map1PlacedKills(int level) { return level / 2 + 4; }
 
 void buildMap1PlacedLevels(platform::World& w, const MapLayout& map);
 
+// Where a map's placed levels mark their fights: the first level's objective and the step between
+// levels (five places in turn), the way out once a fight is over, and where the police chief waits
+// in the last one.
+struct PlacedLevelPlaces {
+    platform::Vec3 firstObjective, objectiveStep, exit, chief;
+};
+void buildMapPlacedLevels(platform::World& w, const MapLayout& map, const PlacedLevelPlaces& places);
+
 }  // namespace scenes

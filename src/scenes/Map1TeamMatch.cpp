@@ -37,7 +37,7 @@ void buildMapTeamMatch(World& w, const MapLayout& map, std::span<const Vec3> tea
     points(w, *map.root, kTeamBSpawnsName, teamB, 180.0f);
 }
 
-void wireMap1TeamMatch(World& w, GameObject& copy) {
+void wireMapTeamMatch(World& w, GameObject& copy) {
     GameObject* teamA = w.find(kTeamASpawnsName);
     GameObject* teamB = w.find(kTeamBSpawnsName);
     if (!teamA || !teamB) return;

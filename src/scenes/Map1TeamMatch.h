@@ -17,6 +17,6 @@ void buildMapTeamMatch(platform::World& w, const MapLayout& map, std::span<const
                        std::span<const platform::Vec3> teamB);
 // Gives the gameplay copy's map data object the scene's team spawn places and the first wave of
 // members (nothing in a scene without them).
-void wireMap1TeamMatch(platform::World& w, platform::GameObject& copy);
+void wireMapTeamMatch(platform::World& w, platform::GameObject& copy);
 
 }  // namespace scenes

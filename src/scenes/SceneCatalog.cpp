@@ -5,6 +5,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/Map1Level.h"
+#include "scenes/Map2Level.h"
 #include "scenes/Map4Level.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PlayerTemplates.h"
@@ -33,6 +34,7 @@ void registerAll(platform::World& world) {
     registerMap1Level(world);
     registerMap4Level(world);
     registerTutorialScene(world);
+    registerMap2Level(world);
     registerStartUpScene(world);
     registerTitleMenu(world);
     registerPlaySelection(world);

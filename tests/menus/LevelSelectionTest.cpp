@@ -111,18 +111,18 @@ TEST_F(LevelScreens, SurvivalBadgesShowTheBestPlaceOnce) {
 }
 
 TEST_F(LevelScreens, ALevelButtonLoadsTheMapsLevelOrSaysTheMapIsNotReady) {
-    open(GameMode::Solo, 1);
+    open(GameMode::Solo, 3);
     ASSERT_TRUE(tap("BtnLevel0"));
     t.frames(10);
-    EXPECT_EQ(t.world.activeSceneName(), words::kPlaySelectionScene) << "map 1 has no level scene yet";
+    EXPECT_EQ(t.world.activeSceneName(), words::kPlaySelectionScene) << "map 3 has no level scene yet";
     EXPECT_TRUE(t.world.find("SceneNote"));
-    EXPECT_TRUE(tap("BtnMap0")) << "the menu stays usable";
+    EXPECT_TRUE(tap("BtnMap1")) << "the menu stays usable";
     ASSERT_TRUE(tap("BtnLevel0"));
     EXPECT_TRUE(t.world.find("LoadingScreen"));
     t.frames(10);
-    EXPECT_EQ(t.world.activeSceneName(), words::kMap1Scene);
+    EXPECT_EQ(t.world.activeSceneName(), words::kMap2Scene);
     EXPECT_EQ(holder().selectedLevelID, 0);
-    EXPECT_EQ(holder().selectedEnvID, 0);
+    EXPECT_EQ(holder().selectedEnvID, 1);
 }
 
 }  // namespace

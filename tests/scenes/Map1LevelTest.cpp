@@ -175,7 +175,7 @@ TEST_F(Map1LevelTest, ShootingTheQuotaDownWinsTheLevelAndTheResultScreenPaysCoin
 TEST_F(Map1LevelTest, DirectStartsOutsideTheBuiltMapsSayWhatExists) {
     struct Case { int mode, map, level; const char* says; };
     const Case cases[] = {{5, 0, 0, "not a mode"}, {0, 4, 0, "not a map"}, {0, 0, -1, "not a level"},
-                          {0, 1, 0, "maps with a level: 0 (Map1Environment)"},
+                          {0, 3, 0, "maps with a level: 0 (Map1Environment) 1 (Map2Environment)"},
                           {0, 0, 40, "levels are 0 to 39"}, {1, 0, 30, "levels are 0 to 29"},
                           {4, 0, 0, "not a level of mode 4: its levels are 1 to 10"},
                           {4, 0, 1000000000, "its levels are 1 to 10"}};
