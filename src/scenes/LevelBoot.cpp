@@ -17,7 +17,7 @@ namespace scenes {
 using namespace platform;
 
 const std::vector<std::string>& levelSceneNames() {
-    static const std::vector<std::string> names = {words::kMap1Scene, "", "", ""};
+    static const std::vector<std::string> names = {words::kMap1Scene, "", words::kMap3Scene, ""};
     return names;
 }
 

@@ -36,6 +36,18 @@ GameObject& addRamp(World& w, GameObject& parent, std::string name, Vec3 foot, f
     return o;
 }
 
+GameObject& addDecor(World& w, GameObject& parent, std::string name, Vec3 centre, Vec3 size, Vec4 color,
+                     Shape kind) {
+    GameObject& o = w.createObject(std::move(name), &parent.transform());
+    o.transform().setPosition(centre);
+    auto& shape = o.addComponent<ShapeRenderer>();
+    shape.shape = kind;
+    shape.size = size;
+    shape.color = color;
+    shape.castShadows = false;
+    return o;
+}
+
 GameObject& addPoint(World& w, GameObject& parent, std::string name, Vec3 position, float yawDegrees) {
     GameObject& o = w.createObject(std::move(name), &parent.transform());
     o.transform().setPosition(position);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/core/ShapeRenderer.h"
 #include "platform/core/World.h"
 
 namespace scenes {
@@ -16,6 +17,11 @@ platform::GameObject& addBlock(platform::World& w, platform::GameObject& parent,
 platform::GameObject& addRamp(platform::World& w, platform::GameObject& parent, std::string name,
                               platform::Vec3 foot, float width, float length, float rise, platform::Vec4 color,
                               float yawDegrees = 0.0f);
+// A shape that is only drawn (paint on the ground, rails, rungs): nothing collides with it and the
+// navigation mesh does not see it.
+platform::GameObject& addDecor(platform::World& w, platform::GameObject& parent, std::string name,
+                               platform::Vec3 centre, platform::Vec3 size, platform::Vec4 color,
+                               platform::Shape shape = platform::Shape::Box);
 // An empty marker point (player starts, spawn places, bomb places).
 platform::GameObject& addPoint(platform::World& w, platform::GameObject& parent, std::string name,
                                platform::Vec3 position, float yawDegrees = 0.0f);

@@ -116,24 +116,33 @@ void registerMap1Props(World& world) {
 }
 
 void placeMap1Props(World& w, GameObject& root) {
+    placeMapProps(w, root,
+                  {.barrels = {{-4, 0, 9}, {11, 0, 8.5f}, {-12, 0, -2}, {6, 0, 24}, {-26, 0, 6}, {26, 0, 8}},
+                   .cars = {{{-16, 0, 12}, 90.0f}, {{16, 0, -4}, 0.0f}},
+                   .jeeps = {{{-8, 0, -16}, 60.0f}, {{20, 0, 28}, 0.0f}},
+                   .medKit = {-8, 0.1f, -10},
+                   .grenades = {8, 0.1f, -12},
+                   .ammo = {-2, 0.1f, -8}});
+}
+
+void placeMapProps(World& w, GameObject& root, const MapProps& placed) {
     GameObject& props = w.createObject("Props", &root.transform());
-    const Vec3 barrels[] = {{-4, 0, 9}, {11, 0, 8.5f}, {-12, 0, -2}, {6, 0, 24}, {-26, 0, 6}, {26, 0, 8}};
     int n = 0;
-    for (Vec3 at : barrels)
+    for (Vec3 at : placed.barrels)
         destructible(w, stand(w, props, "BarrelStand" + std::to_string(n++), at), {0.6f, 0.9f, 0.6f}, kBarrelRed,
                      Shape::Cylinder, kBarrelExplosion, 50.0f, true);
-    destructible(w, stand(w, props, "Car0", {-16, 0, 12}, 90.0f), {1.8f, 1.4f, 4.0f}, kCarBlue, Shape::Box,
-                 kCarWreck, kCarHealth, false);
-    destructible(w, stand(w, props, "Car1", {16, 0, -4}), {1.8f, 1.4f, 4.0f}, kCarBlue, Shape::Box, kCarWreck,
-                 kCarHealth, false);
-    destructible(w, stand(w, props, "Jeep0", {-8, 0, -16}, 60.0f), {1.9f, 1.8f, 3.6f}, kJeepGreen, Shape::Box,
-                 kJeepWreck, kJeepHealth, false);
-    destructible(w, stand(w, props, "Jeep1", {20, 0, 28}), {1.9f, 1.8f, 3.6f}, kJeepGreen, Shape::Box, kJeepWreck,
-                 kJeepHealth, false);
+    n = 0;
+    for (const MapProps::Placed& car : placed.cars)
+        destructible(w, stand(w, props, "Car" + std::to_string(n++), car.at, car.yaw), {1.8f, 1.4f, 4.0f}, kCarBlue,
+                     Shape::Box, kCarWreck, kCarHealth, false);
+    n = 0;
+    for (const MapProps::Placed& jeep : placed.jeeps)
+        destructible(w, stand(w, props, "Jeep" + std::to_string(n++), jeep.at, jeep.yaw), {1.9f, 1.8f, 3.6f},
+                     kJeepGreen, Shape::Box, kJeepWreck, kJeepHealth, false);
 
-    collectable<player::PickUps>(w, props, "MedKit", {-8, 0.1f, -10}, {0.9f, 0.9f, 0.9f, 1.0f}).isMedKit = true;
-    collectable<player::PickUps>(w, props, "GrenadeBox", {8, 0.1f, -12}, {0.3f, 0.4f, 0.2f, 1.0f}).isGrenades = true;
-    auto& ammo = collectable<player::InGameAmmoPickup>(w, props, "AmmoBox", {-2, 0.1f, -8}, {0.6f, 0.5f, 0.2f, 1.0f});
+    collectable<player::PickUps>(w, props, "MedKit", placed.medKit, {0.9f, 0.9f, 0.9f, 1.0f}).isMedKit = true;
+    collectable<player::PickUps>(w, props, "GrenadeBox", placed.grenades, {0.3f, 0.4f, 0.2f, 1.0f}).isGrenades = true;
+    auto& ammo = collectable<player::InGameAmmoPickup>(w, props, "AmmoBox", placed.ammo, {0.6f, 0.5f, 0.2f, 1.0f});
     ammo.pickupObject = &ammo.gameObject();
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/Map1Level.h"
+#include "scenes/Map3Level.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/TeamMatchTemplates.h"
@@ -31,6 +32,7 @@ void registerAll(platform::World& world) {
     registerGamePlayData(world);
     registerMap1Level(world);
     registerTutorialScene(world);
+    registerMap3Level(world);
     registerStartUpScene(world);
     registerTitleMenu(world);
     registerPlaySelection(world);

@@ -11,6 +11,7 @@ inline constexpr const char* kWeaponStoreScene = "WeaponSelection";
 
 // The levels.
 inline constexpr const char* kMap1Scene = "Map1Environment";
+inline constexpr const char* kMap3Scene = "Map3Environment";
 inline constexpr const char* kTutorialScene = "WarhouseEnvironment";
 inline constexpr const char* kSurvivalScene = "WarhouseEnvironmentSurvival";
 
