@@ -54,7 +54,7 @@ void addRailing(World& w, GameObject& root, std::string name, float y, Vec3 a, V
 
 void buildYardGround(World& w, GameObject& root) {
     // A 110 by 100 m yard behind a dark steel fence.
-    addBlock(w, root, "Ground", Vec3(0, -0.5f, 0), Vec3(120, 1, 110), kConcrete);
+    addBlock(w, root, "FloorYard", Vec3(0, -0.5f, 0), Vec3(120, 1, 110), kConcrete);
     addBlock(w, root, "FenceNorth", Vec3(0, 2.5f, 50), Vec3(110, 5, 1), kDarkSteel);
     addBlock(w, root, "FenceSouth", Vec3(0, 2.5f, -50), Vec3(110, 5, 1), kDarkSteel);
     addBlock(w, root, "FenceEast", Vec3(55, 2.5f, 0), Vec3(1, 5, 100), kDarkSteel);
@@ -187,9 +187,9 @@ void buildRailway(World& w, GameObject& root) {
 }
 
 void buildWorksBuildings(World& w, GameObject& root) {
-    addBlock(w, root, "WorksShed", Vec3(-22, 3, -34), Vec3(16, 6, 10), kDarkConcrete);
+    addBlock(w, root, "ShedWorks", Vec3(-22, 3, -34), Vec3(16, 6, 10), kDarkConcrete);
     addDecor(w, root, "ShedDoor", Vec3(-22, 2, -28.95f), Vec3(5, 4, 0.05f), kSafetyYellow);
-    addBlock(w, root, "CompressorHouse", Vec3(46, 3, 0), Vec3(10, 6, 12), kDarkSteel);
+    addBlock(w, root, "ShedCompressor", Vec3(46, 3, 0), Vec3(10, 6, 12), kDarkSteel);
     addBlock(w, root, "ControlRoom", Vec3(-12, 2, -44), Vec3(8, 4, 6), kConcrete);
     addDecor(w, root, "ControlRoomStripe", Vec3(-12, 3.6f, -40.95f), Vec3(8, 0.4f, 0.05f), kSafetyYellow);
 }
