@@ -15,16 +15,16 @@ namespace {
 using platform::World;
 using platform::testing::TempFolder;
 
-// A world ready to start solo level 0 of the first map; `scene` is the map's scene.
+// A world ready to start solo level 0 of map `map`; `scene` is the map's scene.
 struct LevelWorld {
     World world{1};
     std::string scene;
-    explicit LevelWorld(const std::string& cacheFolder) {
+    explicit LevelWorld(const std::string& cacheFolder, int map = 0) {
         world.log().setEcho(false);
         world.service<platform::Navigation>().setCacheFolder(cacheFolder);
         scenes::registerAll(world);
         std::string error;
-        scene = scenes::prepareDirectStart(world, 0, 0, 0, error);
+        scene = scenes::prepareDirectStart(world, 0, map, 0, error);
     }
 };
 
@@ -58,5 +58,22 @@ void BM_LevelReloadSameWorld(benchmark::State& state) {
     for (auto _ : state) w.world.loadScene(w.scene);
 }
 BENCHMARK(BM_LevelReloadSameWorld)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The works yard (map 2), bigger and with raised decks: its scene build and a fresh bake of its mesh.
+void BM_WorksYardLoadFreshWorld(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto empty = std::make_unique<TempFolder>();
+        auto w = std::make_unique<LevelWorld>(empty->path(), 2);
+        state.ResumeTiming();
+        w->world.loadScene(w->scene);
+        state.PauseTiming();
+        state.counters["polygons"] = w->world.service<platform::Navigation>().bakeStats().polygons;
+        w.reset();
+        empty.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WorksYardLoadFreshWorld)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
