@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "progress/MMStatsHolder.h"
 #include "scenes/GamePlayData.h"
 #include "scenes/TeamMatchTemplates.h"
 #include "teammatch/TDMGamePlayHnadlerScript.h"
@@ -35,7 +36,9 @@ void buildMap1TeamMatch(World& w, const MapLayout& map) {
 }
 
 void wireMap1TeamMatch(World& w, GameObject& copy) {
-    Transform* env = copy.transform().find("TDMEnv0");
+    // The map data object of the map being played: the level manager wakes the one of its map.
+    const auto* holder = progress::MMStatsHolder::Instance.get();
+    Transform* env = copy.transform().find("TDMEnv" + std::to_string(holder ? holder->selectedEnvID : 0));
     GameObject* teamA = w.find(kTeamASpawnsName);
     GameObject* teamB = w.find(kTeamBSpawnsName);
     if (!env || !teamA || !teamB) return;

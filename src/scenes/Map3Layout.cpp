@@ -7,6 +7,7 @@
 #include "scenes/BombTemplate.h"
 #include "scenes/LevelGeometry.h"
 #include "scenes/Map3Structures.h"
+#include "scenes/MapPoints.h"
 #include "words/Layers.h"
 
 namespace scenes {
@@ -31,7 +32,7 @@ MapLayout buildMap3Layout(World& w) {
     const float block = kMap3ContainerHeight + 0.1f;
 
     // Where the player begins: inside the south gate, facing north up the walkway.
-    GameObject& starts = w.createObject("PlayerStarts", &root.transform());
+    GameObject& starts = w.createObject(kPlayerStartsName, &root.transform());
     m.playerStarts = &starts;
     addPoint(w, starts, "Start0", Vec3(0, 0.1f, -40));
     addPoint(w, starts, "Start1", Vec3(-5, 0.1f, -42));
@@ -39,7 +40,7 @@ MapLayout buildMap3Layout(World& w) {
 
     // Enemy spawning places on the spawning-point layer: the alley behind the catwalk, up on the
     // decks and the container block, among the tanks and round the yard's corners.
-    GameObject& spawns = w.createObject("SpawningPoints", &root.transform());
+    GameObject& spawns = w.createObject(kSpawningPointsName, &root.transform());
     m.spawningPoints = &spawns;
     const Vec3 spawnAt[] = {{-48, 0.1f, 40}, {-20, 0.1f, 42}, {10, 0.1f, 44},   {45, 0.1f, 42}, {-6, deck, 32},
                             {35, deck, 18},  {-35.5f, 0.1f, 16}, {-51, 0.1f, 0}, {46, 0.1f, 14}, {25, block, -26},
@@ -55,7 +56,7 @@ MapLayout buildMap3Layout(World& w) {
 
     // Bomb places, each with its defusal: two on the catwalk, one on the container block, the rest
     // among the tanks, under the crane and by the buildings.
-    GameObject& bombs = w.createObject("BombPlaces", &root.transform());
+    GameObject& bombs = w.createObject(kBombPlacesName, &root.transform());
     m.bombPlaces = &bombs;
     const Vec3 bombAt[] = {{-35.5f, 0.5f, 2}, {10, deck + 0.4f, 32}, {25, block + 0.4f, -25}, {8, 0.5f, 18},
                            {-22, 0.5f, -24},  {46, 0.5f, -12},       {-10, 0.5f, 40},         {35, deck + 0.4f, 14}};

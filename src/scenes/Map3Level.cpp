@@ -1,12 +1,12 @@
 // The third map's level scene.
 #include "scenes/Map3Level.h"
 
-#include "levelplay/SoloModeHandlerScript.h"
-#include "platform/navigation/Navigation.h"
-#include "platform/navigation/StaticGeometry.h"
 #include "scenes/GamePlayData.h"
+#include "scenes/Map1Level.h"
 #include "scenes/Map1Props.h"
+#include "scenes/Map3Cutscenes.h"
 #include "scenes/Map3Layout.h"
+#include "scenes/Map3PlacedLevels.h"
 #include "scenes/Map3Props.h"
 #include "scenes/Map3TeamMatch.h"
 #include "scenes/PlayerTemplates.h"
@@ -17,23 +17,7 @@ namespace scenes {
 using namespace platform;
 
 void buildMap3Level(World& w) {
-    w.service<Navigation>().setGeometryCollector(collectStaticColliders);
-    World::BuildScope scope(w);
-    MapLayout map = buildMap3Layout(w);
-    for (Vec3 foot : map.ladderFeet)
-        if (GameObject* ladder = w.instantiate(kLadderTemplate, &map.root->transform()))
-            ladder->transform().setPosition(foot);
-    placeMap3Props(w, *map.root);
-    buildMap3TeamMatch(w, map);
-
-    if (!w.instantiate(kGamePlayDataTemplate)) return;
-    GamePlayParts parts = findGamePlayParts(w);
-    for (auto* flow : {parts.flow.get(), parts.survivalFlow.get()}) {
-        if (!flow) continue;
-        flow->PSpawnHolder = map.playerStarts;
-        flow->SSpawnHolder = map.spawningPoints;
-        flow->BombSpawnHolder = map.bombPlaces;
-    }
+    buildMapLevel(w, {buildMap3Layout, placeMap3Props, buildMap3TeamMatch, buildMap3Cutscenes, buildMap3PlacedLevels});
 }
 
 void registerMap3Level(World& world) {

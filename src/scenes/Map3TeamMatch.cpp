@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scenes/LevelGeometry.h"
+#include "scenes/Map1TeamMatch.h"
 
 namespace scenes {
 
@@ -24,8 +25,8 @@ void spawnPlaces(World& w, GameObject& root, const char* name, std::span<const V
 
 void buildMap3TeamMatch(World& w, const MapLayout& map) {
     if (!map.root) return;
-    spawnPlaces(w, *map.root, "TeamASpawns", kTeamAPoints, 0.0f);
-    spawnPlaces(w, *map.root, "TeamBSpawns", kTeamBPoints, 180.0f);
+    spawnPlaces(w, *map.root, kTeamASpawnsName, kTeamAPoints, 0.0f);
+    spawnPlaces(w, *map.root, kTeamBSpawnsName, kTeamBPoints, 180.0f);
 }
 
 }  // namespace scenes

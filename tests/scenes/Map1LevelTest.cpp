@@ -197,9 +197,9 @@ TEST(Map1LevelRunTest, TheExecutablePlaysTheLevelFromItsFlagsAndSaysHowItStands)
     EXPECT_NE(out.find(", level playing"), std::string::npos) << out;
 
     const app::testing::ExecutableRun bad = app::testing::runExecutable(
-        "--mode 0 --map 2 --headless --save-file '" + folder.file("other.db") + "'");
+        "--mode 0 --map 3 --headless --save-file '" + folder.file("other.db") + "'");
     EXPECT_EQ(bad.status, 2);
-    EXPECT_NE(bad.out.find("map 2 has no level yet"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find("map 3 has no level yet"), std::string::npos) << bad.out;
 }
 
 }  // namespace

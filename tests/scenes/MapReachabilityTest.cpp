@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct MapCase {
     std::function<scenes::MapLayout(World&)> build;
     int spawningPoints;
 };
+
+void PrintTo(const MapCase& c, std::ostream* os) { *os << c.name; }
 
 class MapReachability : public ::testing::TestWithParam<MapCase> {
 public:
