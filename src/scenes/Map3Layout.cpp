@@ -54,12 +54,13 @@ MapLayout buildMap3Layout(World& w) {
         marker.setTrigger(true);
     }
 
-    // Bomb places, each with its defusal: two on the catwalk, one on the container block, the rest
-    // among the tanks, under the crane and by the buildings.
+    // Bomb places, each with its defusal: one on the catwalk by the middle ramp, one on the container
+    // block, one in the alley behind the catwalk, the rest by the tanks, round the crane and by the
+    // buildings.
     GameObject& bombs = w.createObject(kBombPlacesName, &root.transform());
     m.bombPlaces = &bombs;
-    const Vec3 bombAt[] = {{-35.5f, 0.5f, 2}, {10, deck + 0.4f, 32}, {25, block + 0.4f, -25}, {8, 0.5f, 18},
-                           {-22, 0.5f, -24},  {46, 0.5f, -12},       {-10, 0.5f, 40},         {35, deck + 0.4f, 14}};
+    const Vec3 bombAt[] = {{-22, 0.5f, 16},  {2, deck + 0.4f, 32}, {25, block + 0.4f, -25}, {8, 0.5f, 18},
+                           {-22, 0.5f, -24}, {38, 0.5f, -10},     {-10, 0.5f, 40},         {24, 0.5f, 10}};
     int bombIndex = 0;
     for (Vec3 p : bombAt) makeBombPlace(w, addPoint(w, bombs, "BombPlace" + std::to_string(bombIndex++), p));
     return m;

@@ -108,12 +108,16 @@ std::vector<Vec3> buildCatwalk(World& w, GameObject& root) {
         for (float x : {33.3f, 36.7f})
             addBlock(w, root, numbered("CatwalkLeg", n++), Vec3(x, (top - 0.4f) * 0.5f, z), Vec3(0.4f, top - 0.4f, 0.4f), kRust);
 
-    // Ramps: from the west alley up to the deck's west end, and from the east yard up the branch.
+    // Ramps: from the west alley up to the deck's west end, from the yard's middle up to its south
+    // edge, and from the east yard up the branch.
     addRamp(w, root, "CatwalkRampWest", Vec3(-31, 0, 32), 4, 16, top, kSafetyYellow, 90.0f);
+    addRamp(w, root, "CatwalkRampMiddle", Vec3(-6, 0, 14), 3, 16, top, kSafetyYellow, 0.0f);
     addRamp(w, root, "CatwalkRampEast", Vec3(35, 0, -6), 4, 16, top, kSafetyYellow, 0.0f);
 
-    // Railings, open where the ladders come up the deck's north edge (at x 0 and 24).
-    addRailing(w, root, "RailSouth", top, Vec3(-15, 0, 30.05f), Vec3(33, 0, 30.05f));
+    // Railings, open where the middle ramp meets the deck and where the ladders come up its north
+    // edge (at x 0 and 24).
+    addRailing(w, root, "RailSouthWest", top, Vec3(-15, 0, 30.05f), Vec3(-7.5f, 0, 30.05f));
+    addRailing(w, root, "RailSouthEast", top, Vec3(-4.5f, 0, 30.05f), Vec3(33, 0, 30.05f));
     addRailing(w, root, "RailNorthWest", top, Vec3(-15, 0, 33.95f), Vec3(-1, 0, 33.95f));
     addRailing(w, root, "RailNorthMiddle", top, Vec3(1, 0, 33.95f), Vec3(23, 0, 33.95f));
     addRailing(w, root, "RailNorthEast", top, Vec3(25, 0, 33.95f), Vec3(37, 0, 33.95f));
@@ -149,7 +153,7 @@ void buildContainerYard(World& w, GameObject& root) {
     const Box cover[] = {
         {{40, 1.3f, -38}, {2.5f, h, 6}, 0, kContainerBlue}, {{40, 3.9f, -38}, {2.5f, h, 6}, 0, kRust},
         {{46, 1.3f, -28}, {2.5f, h, 6}, 0, kDeepRust},      {{38, 1.3f, -23}, {6, h, 2.5f}, 0, kContainerBlue},
-        {{18, 1.3f, -42}, {6, h, 2.5f}, 0, kRust},          {{-8, 1.3f, 12}, {2.5f, h, 6}, 0, kContainerBlue},
+        {{18, 1.3f, -42}, {6, h, 2.5f}, 0, kRust},          {{-13, 1.3f, 8}, {2.5f, h, 6}, 0, kContainerBlue},
         {{-14, 1.3f, 22}, {6, h, 2.5f}, 20, kRust},         {{22, 1.3f, 22}, {6, h, 2.5f}, 0, kDeepRust},
         {{22, 3.9f, 22}, {6, h, 2.5f}, 0, kContainerBlue},
     };
