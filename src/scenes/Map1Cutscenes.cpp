@@ -31,7 +31,7 @@ using levelplay::GameSpwanerScript;
 namespace {
 
 // One shot: a camera flying its path over the shot's length, shown only while the shot runs.
-GameObject& shot(World& w, GameObject& parent, std::string name, const CameraFlight& f, float seconds) {
+GameObject& shot(World& w, GameObject& parent, std::string name, const Flight& f, float seconds) {
     GameObject& o = w.createObject(std::move(name), &parent.transform());
     o.setActive(false);
     o.setTag(kMainCameraTag);
@@ -44,7 +44,7 @@ GameObject& shot(World& w, GameObject& parent, std::string name, const CameraFli
     return o;
 }
 
-std::vector<CutScnes> shots(World& w, GameObject& parent, const std::string& prefix, std::span<const CameraFlight> flights,
+std::vector<CutScnes> shots(World& w, GameObject& parent, const std::string& prefix, std::span<const Flight> flights,
                             std::span<const float> seconds) {
     std::vector<CutScnes> out;
     for (size_t i = 0; i < flights.size() && i < seconds.size(); ++i)
@@ -69,7 +69,7 @@ void shape(GameObject& o, Shape kind, Vec3 size, Vec4 color, Vec3 offset = Vec3(
     r.offset = offset;
 }
 
-// The helicopter over the compound's north side, its rotor heard from far off.
+// The helicopter over the map, its rotor heard from far off.
 GameObject& helicopter(World& w, Vec3 at) {
     GameObject& heli = w.createObject("Helicopter");
     heli.setTag(words::kHelicopterTag);
@@ -99,35 +99,34 @@ GameObject& jungle(World& w) {
 
 }  // namespace
 
-// Level 0 flies in over the gate and down to the player's start, level 1 circles the warehouses, and
-// the boss walks into the north yard; the helicopter hovers over the compound's north side.
-constexpr MapShots kMap1Shots{
-    .firstIntro = {{{0, 30, -70}, {0, 22, -45}, {0, 0, 0}},
-                   {{-30, 8, -30}, {-10, 6, 10}, {10, 2, 20}},
-                   {{10, 12, -30}, {2, 3, -20}, {0, 1.5f, -14}}},
-    .secondIntro = {{{-40, 15, 40}, {-10, 12, 45}, {-22, 4, 20}}, {{40, 12, 40}, {40, 10, 0}, {22, 3, 22}}},
-    .boss = {{{0, 20, -10}, {0, 14, 10}, {0, 0, 34}},
-             {{-14, 3, 24}, {-6, 2, 28}, {0, 1.5f, 34}},
-             {{8, 2, 26}, {2, 1.8f, 30}, {0, 1.6f, 34}}},
-    .helicopter = {0.0f, 22.0f, 30.0f},
-};
+void buildMap1Cutscenes(World& w, const MapLayout& map) {
+    // Level 0 flies in over the gate and down to the player's start; level 1 circles the warehouses;
+    // the boss walks into the north yard. The helicopter hovers over the compound's north side.
+    static const Flight first[] = {{{0, 30, -70}, {0, 22, -45}, {0, 0, 0}},
+                                   {{-30, 8, -30}, {-10, 6, 10}, {10, 2, 20}},
+                                   {{10, 12, -30}, {2, 3, -20}, {0, 1.5f, -14}}};
+    static const Flight second[] = {{{-40, 15, 40}, {-10, 12, 45}, {-22, 4, 20}}, {{40, 12, 40}, {40, 10, 0}, {22, 3, 22}}};
+    static const Flight boss[] = {{{0, 20, -10}, {0, 14, 10}, {0, 0, 34}},
+                                  {{-14, 3, 24}, {-6, 2, 28}, {0, 1.5f, 34}},
+                                  {{8, 2, 26}, {2, 1.8f, 30}, {0, 1.6f, 34}}};
+    buildMapCutscenes(w, map, {first, second, boss, Vec3(0.0f, 22.0f, 30.0f)}, jungle);
+}
 
-void buildMap1Cutscenes(World& w, const MapLayout& map) { buildMapCutscenes(w, map, kMap1Shots); }
-
-void buildMapCutscenes(World& w, const MapLayout& map, const MapShots& flights) {
+void buildMapCutscenes(World& w, const MapLayout& map, const MapCutscenePlaces& places,
+                       GameObject& (*backdrop)(World&)) {
     // The level starts at normal speed, whatever the last scene left, before its gameplay comes.
     w.createObject("TimeManager").addComponent<levelplay::TimeManagerScript>();
     GameObject& boot = w.createObject("GameSpawner");
     auto& spawner = boot.addComponent<GameSpwanerScript>();
     spawner.Env = map.root;
 
-    // The intros of levels 0 and 1.
+    // The intro: level 0's shots, then level 1's.
     GameObject& intro = w.createObject("CutSceneMainObj");
     intro.setActive(false);
-    spawner.playerCutScene1 = shots(w, intro, "IntroShotA", flights.firstIntro, kMap1FirstIntro);
-    spawner.playerCutScene2 = shots(w, intro, "IntroShotB", flights.secondIntro, kMap1SecondIntro);
+    spawner.playerCutScene1 = shots(w, intro, "IntroShotA", places.firstIntro, kMap1FirstIntro);
+    spawner.playerCutScene2 = shots(w, intro, "IntroShotB", places.secondIntro, kMap1SecondIntro);
     spawner.CutSceneMainObj = &intro;
-    spawner.Jungle = &jungle(w);
+    spawner.Jungle = &backdrop(w);
 
     // The skip button, top right in its frame, shown only while the intro plays.
     GameObject& skipCanvas = overlay(w, "CutsceneCanvas", 20, true);
@@ -154,16 +153,16 @@ void buildMapCutscenes(World& w, const MapLayout& map, const MapShots& flights) 
     spawner.pickupItems1->setActive(false);
     spawner.pickupItems2 = &w.createObject("PickupItems2");
     spawner.pickupItems2->setActive(false);
-    spawner.heli = &helicopter(w, flights.helicopter);
+    spawner.heli = &helicopter(w, places.helicopter);
 
     // The boss cutscene: three shots of where the boss walks in.
     GameObject& boss = w.createObject("BossCutscene");
     boss.setTag(words::kBossCutsceneTag);
     GameObject& bossShots = child(w, boss, "Shots", false);
     auto& manager = bossShots.addComponent<levelplay::BossCutsceneManager>();
-    for (size_t i = 0; i < std::size(flights.boss); ++i) {
+    for (size_t i = 0; i < places.bossShots.size() && i < std::size(kMap1BossShots); ++i) {
         manager.cutsceneObjects.emplace_back(
-            &shot(w, bossShots, "BossShot" + std::to_string(i), flights.boss[i], kMap1BossShots[i]));
+            &shot(w, bossShots, "BossShot" + std::to_string(i), places.bossShots[i], kMap1BossShots[i]));
         manager.cutsceneTimes.push_back(kMap1BossShots[i]);
     }
 }

@@ -36,10 +36,10 @@ void marker(GameObject& o, Vec4 color) {
     r.castShadows = false;
 }
 
-// The police chief, waiting for the player: walking into his volume starts the talk, whose end opens
-// mission complete.
-void talkScene(World& w, GameObject& level, const PlacedLevelPlaces& places) {
-    GameObject& chief = addPoint(w, level, "PoliceChief", places.chief, 180.0f);
+// The police chief, waiting for the player: walking into his volume starts the talk, whose end
+// opens mission complete.
+void talkScene(World& w, GameObject& level, Vec3 at) {
+    GameObject& chief = addPoint(w, level, "PoliceChief", at, 180.0f);
     auto& body = chief.addComponent<ShapeRenderer>();
     body.shape = Shape::Capsule;
     body.size = Vec3(0.6f, 1.8f, 0.6f);
@@ -59,13 +59,13 @@ void talkScene(World& w, GameObject& level, const PlacedLevelPlaces& places) {
 
     auto& ending = chief.addComponent<levelplay::Env_1Level10EndDetectorScript>();
     ending.policeChiefAnimator = &animator;
-    ending.tpsPlayerPos = &addPoint(w, level, "TalkPlace", places.talkPlace);
+    ending.tpsPlayerPos = &addPoint(w, level, "TalkPlace", at + Vec3(0.0f, 0.0f, 2.5f));
     GameObject& beacon = child(w, level, "ChiefBeacon");
     beacon.transform().setPosition(chief.transform().position());
     marker(beacon, Vec4(0.2f, 0.5f, 1.0f, 0.8f));
     ending.effect = &beacon;
     GameObject& talkView = child(w, level, "TalkView", false);
-    talkView.transform().setPosition(places.talkView);
+    talkView.transform().setPosition(at + Vec3(2.0f, 1.6f, 5.0f));
     // The chief's words, typed along the bottom of the screen while he talks.
     GameObject& subtitles = child(w, talkView, "Subtitles");
     subtitles.addComponent<Canvas>().sortOrder = 8;
@@ -79,17 +79,11 @@ void talkScene(World& w, GameObject& level, const PlacedLevelPlaces& places) {
 }  // namespace
 
 void buildMap1PlacedLevels(World& w, const MapLayout& map) {
-    // Objectives up the compound's middle, the way out by the south gate, the chief by the dock.
-    buildPlacedLevels(w, map,
-                      {.objective = {0.0f, 0.05f, 20.0f},
-                       .step = {0.0f, 0.0f, -4.0f},
-                       .exit = {0.0f, 0.05f, -14.0f},
-                       .chief = {6.0f, 0.1f, -26.0f},
-                       .talkPlace = {6.0f, 0.1f, -23.5f},
-                       .talkView = {8.0f, 1.7f, -21.0f}});
+    // The fights up the middle of the compound, the way out at the player's start, the chief by the dock.
+    buildMapPlacedLevels(w, map, {{0.0f, 0.05f, 20.0f}, {0.0f, 0.0f, -4.0f}, {0.0f, 0.05f, -14.0f}, {6.0f, 0.1f, -26.0f}});
 }
 
-void buildPlacedLevels(World& w, const MapLayout& map, const PlacedLevelPlaces& places) {
+void buildMapPlacedLevels(World& w, const MapLayout& map, const PlacedLevelPlaces& places) {
     // The placed levels belong to the first solo missions; later levels are fought without them.
     if (auto* holder = progress::MMStatsHolder::Instance.get();
         holder && (words::gameMode(holder->selectedMode) != words::GameMode::Solo ||
@@ -105,7 +99,8 @@ void buildPlacedLevels(World& w, const MapLayout& map, const PlacedLevelPlaces& 
         GameObject& level = child(w, placed, "Level" + std::to_string(i), false);
         auto& script = level.addComponent<levelplay::LevelHandlerScript>();
         // A marker where the fight is, and the way out once it is over.
-        GameObject& objective = addPoint(w, level, "Objective", places.objective + places.step * static_cast<float>(i % 5));
+        GameObject& objective =
+            addPoint(w, level, "Objective", places.firstObjective + places.objectiveStep * static_cast<float>(i % 5));
         objective.setActive(false);
         marker(objective, Vec4(1.0f, 0.3f, 0.1f, 0.6f));
         GameObject& exit = addPoint(w, level, "Exit", places.exit);
@@ -114,7 +109,7 @@ void buildPlacedLevels(World& w, const MapLayout& map, const PlacedLevelPlaces& 
         script.objEnableOnStart = {&objective};
         script.objToEnableOnAllKills = {&exit};
         script.objDisableOnStart = {};
-        if (i == kMap1TalkLevel) talkScene(w, level, places);
+        if (i == kMap1TalkLevel) talkScene(w, level, places.chief);
         manager.levels.emplace_back(&level);
         manager.EnemiesInLevel.push_back(map1PlacedKills(i));
         manager.isKillBAse.push_back(false);

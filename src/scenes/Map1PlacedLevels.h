@@ -16,14 +16,14 @@ inline constexpr float kMap1TalkLength = 6.0f;  // seconds of the chief's talk b
 // The kills a placed level of the first map expects.
 constexpr int map1PlacedKills(int level) { return level / 2 + 4; }
 
-// Where a map's placed levels put their markers: level i's objective at `objective + i % 5 * step`,
-// the way out, and the police chief with the place the player is put for his talk and its view.
-struct PlacedLevelPlaces {
-    platform::Vec3 objective, step, exit, chief, talkPlace, talkView;
-};
-
 void buildMap1PlacedLevels(platform::World& w, const MapLayout& map);
-// The placed levels of any map, with the first map's kill targets and talk, at `places`.
-void buildPlacedLevels(platform::World& w, const MapLayout& map, const PlacedLevelPlaces& places);
+
+// Where a map's placed levels mark their fights: the first level's objective and the step between
+// levels (five places in turn), the way out once a fight is over, and where the police chief waits
+// in the last one.
+struct PlacedLevelPlaces {
+    platform::Vec3 firstObjective, objectiveStep, exit, chief;
+};
+void buildMapPlacedLevels(platform::World& w, const MapLayout& map, const PlacedLevelPlaces& places);
 
 }  // namespace scenes

@@ -116,33 +116,32 @@ void registerMap1Props(World& world) {
 }
 
 void placeMap1Props(World& w, GameObject& root) {
-    placeMapProps(w, root,
-                  {.barrels = {{-4, 0, 9}, {11, 0, 8.5f}, {-12, 0, -2}, {6, 0, 24}, {-26, 0, 6}, {26, 0, 8}},
-                   .cars = {{{-16, 0, 12}, 90.0f}, {{16, 0, -4}, 0.0f}},
-                   .jeeps = {{{-8, 0, -16}, 60.0f}, {{20, 0, 28}, 0.0f}},
-                   .medKit = {-8, 0.1f, -10},
-                   .grenades = {8, 0.1f, -12},
-                   .ammo = {-2, 0.1f, -8}});
+    static const MapPropPlaces places{
+        {{-4, 0, 9}, {11, 0, 8.5f}, {-12, 0, -2}, {6, 0, 24}, {-26, 0, 6}, {26, 0, 8}},
+        {{{-16, 0, 12}, 90.0f}, {{16, 0, -4}}},
+        {{{-8, 0, -16}, 60.0f}, {{20, 0, 28}}},
+        {-8, 0.1f, -10}, {8, 0.1f, -12}, {-2, 0.1f, -8}};
+    placeMapProps(w, root, places);
 }
 
-void placeMapProps(World& w, GameObject& root, const MapProps& placed) {
+void placeMapProps(World& w, GameObject& root, const MapPropPlaces& places) {
     GameObject& props = w.createObject("Props", &root.transform());
     int n = 0;
-    for (Vec3 at : placed.barrels)
+    for (Vec3 at : places.barrels)
         destructible(w, stand(w, props, "BarrelStand" + std::to_string(n++), at), {0.6f, 0.9f, 0.6f}, kBarrelRed,
                      Shape::Cylinder, kBarrelExplosion, 50.0f, true);
     n = 0;
-    for (const MapProps::Placed& car : placed.cars)
+    for (const PropPlace& car : places.cars)
         destructible(w, stand(w, props, "Car" + std::to_string(n++), car.at, car.yaw), {1.8f, 1.4f, 4.0f}, kCarBlue,
                      Shape::Box, kCarWreck, kCarHealth, false);
     n = 0;
-    for (const MapProps::Placed& jeep : placed.jeeps)
+    for (const PropPlace& jeep : places.jeeps)
         destructible(w, stand(w, props, "Jeep" + std::to_string(n++), jeep.at, jeep.yaw), {1.9f, 1.8f, 3.6f},
                      kJeepGreen, Shape::Box, kJeepWreck, kJeepHealth, false);
 
-    collectable<player::PickUps>(w, props, "MedKit", placed.medKit, {0.9f, 0.9f, 0.9f, 1.0f}).isMedKit = true;
-    collectable<player::PickUps>(w, props, "GrenadeBox", placed.grenades, {0.3f, 0.4f, 0.2f, 1.0f}).isGrenades = true;
-    auto& ammo = collectable<player::InGameAmmoPickup>(w, props, "AmmoBox", placed.ammo, {0.6f, 0.5f, 0.2f, 1.0f});
+    collectable<player::PickUps>(w, props, "MedKit", places.medKit, {0.9f, 0.9f, 0.9f, 1.0f}).isMedKit = true;
+    collectable<player::PickUps>(w, props, "GrenadeBox", places.grenades, {0.3f, 0.4f, 0.2f, 1.0f}).isGrenades = true;
+    auto& ammo = collectable<player::InGameAmmoPickup>(w, props, "AmmoBox", places.ammo, {0.6f, 0.5f, 0.2f, 1.0f});
     ammo.pickupObject = &ammo.gameObject();
 }
 

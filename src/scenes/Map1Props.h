@@ -14,21 +14,21 @@ inline constexpr const char* kJeepWreck = "JeepWreck";
 inline constexpr float kCarHealth = 100.0f;   // five hits of the player's shots
 inline constexpr float kJeepHealth = 80.0f;   // four
 
-// Where a map puts its props: barrels, cars and jeeps (position and yaw), and the three pick-ups.
-struct MapProps {
-    struct Placed {
-        platform::Vec3 at;
-        float yaw = 0.0f;
-    };
+// Where a map's props stand.
+struct PropPlace {
+    platform::Vec3 at;
+    float yaw = 0.0f;
+};
+struct MapPropPlaces {
     std::vector<platform::Vec3> barrels;
-    std::vector<Placed> cars, jeeps;
-    platform::Vec3 medKit{0.0f}, grenades{0.0f}, ammo{0.0f};
+    std::vector<PropPlace> cars, jeeps;
+    platform::Vec3 medKit, grenades, ammo;
 };
 
 void registerMap1Props(platform::World& world);
 // Places the first map's props under `root`.
 void placeMap1Props(platform::World& w, platform::GameObject& root);
-// Places `props` under `root`, with the barrel, car and jeep handlers of the first map.
-void placeMapProps(platform::World& w, platform::GameObject& root, const MapProps& props);
+// Places a map's props under `root`.
+void placeMapProps(platform::World& w, platform::GameObject& root, const MapPropPlaces& places);
 
 }  // namespace scenes

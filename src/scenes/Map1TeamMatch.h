@@ -1,6 +1,8 @@
 // The first map's team-match data: where each team spawns, and the first wave of members.
 #pragma once
 
+#include <span>
+
 #include "scenes/Map1Layout.h"
 
 namespace scenes {
@@ -10,8 +12,11 @@ inline constexpr const char* kTeamBSpawnsName = "TeamBSpawns";
 
 // The places where each team spawns, in the level scene.
 void buildMap1TeamMatch(platform::World& w, const MapLayout& map);
-// Gives the gameplay copy's map data object the scene's team spawn places and the first wave of
-// members (nothing in a scene without them).
-void wireMap1TeamMatch(platform::World& w, platform::GameObject& copy);
+// The same for any map, with its teams' spawn points; team A faces +z, team B -z.
+void buildMapTeamMatch(platform::World& w, const MapLayout& map, std::span<const platform::Vec3> teamA,
+                       std::span<const platform::Vec3> teamB);
+// Gives the map data object of the map whose level scene is loaded the scene's team spawn places
+// and the first wave of members (nothing in a scene without them).
+void wireMapTeamMatch(platform::World& w, platform::GameObject& copy);
 
 }  // namespace scenes

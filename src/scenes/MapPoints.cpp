@@ -13,7 +13,7 @@ void wireMapPoints(platform::World& w, const GamePlayParts& parts) {
         flow->SSpawnHolder = w.find(kSpawningPointsName);
         flow->BombSpawnHolder = w.find(kBombPlacesName);
     }
-    if (parts.root) wireMap1TeamMatch(w, *parts.root);
+    if (parts.root) wireMapTeamMatch(w, *parts.root);
 }
 
 }  // namespace scenes
