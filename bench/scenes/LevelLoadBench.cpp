@@ -79,4 +79,21 @@ void BM_CampusLoadFreshWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_CampusLoadFreshWorld)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The works yard (map 2), bigger and with raised decks: its scene build and a fresh bake of its mesh.
+void BM_WorksYardLoadFreshWorld(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto empty = std::make_unique<TempFolder>();
+        auto w = std::make_unique<LevelWorld>(empty->path(), 2);
+        state.ResumeTiming();
+        w->world.loadScene(w->scene);
+        state.PauseTiming();
+        state.counters["polygons"] = w->world.service<platform::Navigation>().bakeStats().polygons;
+        w.reset();
+        empty.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WorksYardLoadFreshWorld)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace

@@ -17,7 +17,7 @@ namespace scenes {
 using namespace platform;
 
 const std::vector<std::string>& levelSceneNames() {
-    static const std::vector<std::string> names = {words::kMap1Scene, words::kMap2Scene, "", words::kMap4Scene};
+    static const std::vector<std::string> names = {words::kMap1Scene, words::kMap2Scene, words::kMap3Scene, words::kMap4Scene};
     return names;
 }
 

@@ -18,20 +18,28 @@ namespace scenes {
 using namespace platform;
 
 void buildMap1Level(World& w) {
+    // The first map's props come with its scripted pieces: the radar dish, the board and the extraction.
+    auto propsAndTriggers = [](World& world, GameObject& root) {
+        placeMap1Props(world, root);
+        placeMap1Triggers(world, root);
+    };
+    buildMapLevel(w, {buildMap1Layout, propsAndTriggers, buildMap1TeamMatch, buildMap1Cutscenes, buildMap1PlacedLevels});
+}
+
+void buildMapLevel(World& w, const MapLevelParts& parts) {
     // Baked again once the scene has loaded, from the colliders built here.
     w.service<Navigation>().setGeometryCollector(collectStaticColliders);
     World::BuildScope scope(w);
-    MapLayout map = buildMap1Layout(w);
+    MapLayout map = parts.layout(w);
     for (Vec3 foot : map.ladderFeet)
         if (GameObject* ladder = w.instantiate(kLadderTemplate, &map.root->transform()))
             ladder->transform().setPosition(foot);
-    placeMap1Props(w, *map.root);
-    placeMap1Triggers(w, *map.root);
+    parts.props(w, *map.root);
 
     // The team spawn places; the bootstrap brings the gameplay objects in after the intro.
-    buildMap1TeamMatch(w, map);
-    buildMap1Cutscenes(w, map);
-    buildMap1PlacedLevels(w, map);
+    parts.teamMatch(w, map);
+    parts.cutscenes(w, map);
+    parts.placedLevels(w, map);
 }
 
 void registerMap1Level(World& world) {

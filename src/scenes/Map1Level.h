@@ -3,9 +3,22 @@
 // geometry when the scene has loaded.
 #pragma once
 
-#include "platform/core/World.h"
+#include "scenes/Map1Layout.h"
 
 namespace scenes {
+
+// What a map's level scene is built from, each piece under the layout's root.
+struct MapLevelParts {
+    MapLayout (*layout)(platform::World&);
+    void (*props)(platform::World&, platform::GameObject& root);
+    void (*teamMatch)(platform::World&, const MapLayout&);
+    void (*cutscenes)(platform::World&, const MapLayout&);
+    void (*placedLevels)(platform::World&, const MapLayout&);
+};
+
+// Builds a map's level scene: the layout with its ladders, the props, the team spawn places, the
+// bootstrap with its cutscenes and the placed levels; the mesh is baked once the scene has loaded.
+void buildMapLevel(platform::World& world, const MapLevelParts& parts);
 
 void registerMap1Level(platform::World& world);
 // Builds the first map's level scene into `world` (the scene's builder).

@@ -6,6 +6,7 @@
 #include "scenes/GamePlayData.h"
 #include "scenes/Map1Level.h"
 #include "scenes/Map2Level.h"
+#include "scenes/Map3Level.h"
 #include "scenes/Map4Level.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PlayerTemplates.h"
@@ -35,6 +36,7 @@ void registerAll(platform::World& world) {
     registerMap4Level(world);
     registerTutorialScene(world);
     registerMap2Level(world);
+    registerMap3Level(world);
     registerStartUpScene(world);
     registerTitleMenu(world);
     registerPlaySelection(world);

@@ -12,6 +12,7 @@ inline constexpr const char* kWeaponStoreScene = "WeaponSelection";
 // The levels.
 inline constexpr const char* kMap1Scene = "Map1Environment";
 inline constexpr const char* kMap2Scene = "Map2Environment";
+inline constexpr const char* kMap3Scene = "Map3Environment";
 inline constexpr const char* kMap4Scene = "Map4Environment";
 inline constexpr const char* kTutorialScene = "WarhouseEnvironment";
 inline constexpr const char* kSurvivalScene = "WarhouseEnvironmentSurvival";

@@ -147,7 +147,7 @@ TEST_F(DriverTest, AnswersBadCommandsWithWhatIsWrong) {
         {R"({"cmd":"advance"})", "\"frames\" or \"seconds\""},
         {R"({"cmd":"advance","frames":-1})", "whole number"},
         {R"({"cmd":"load","scene":"Nowhere"})", "no scene named 'Nowhere'"},
-        {R"({"cmd":"start","mode":0,"map":2})", "map 2 has no level yet"},
+        {R"({"cmd":"start","mode":0,"map":4})", "is not a map"},
         {R"({"cmd":"tap","widget":"NoSuchButton"})", "no widget named 'NoSuchButton'"},
         {R"({"cmd":"type","text":"Rookie"})", "no text field has the focus"},
         {R"({"cmd":"type"})", "\"text\""},

@@ -110,19 +110,19 @@ TEST_F(LevelScreens, SurvivalBadgesShowTheBestPlaceOnce) {
     EXPECT_TRUE(highlighted(buttons[1]));
 }
 
-TEST_F(LevelScreens, ALevelButtonLoadsTheMapsLevelOrSaysTheMapIsNotReady) {
-    open(GameMode::Solo, 3);
-    ASSERT_TRUE(tap("BtnLevel0"));
-    t.frames(10);
-    EXPECT_EQ(t.world.activeSceneName(), words::kPlaySelectionScene) << "map 3 has no level scene yet";
-    EXPECT_TRUE(t.world.find("SceneNote"));
-    EXPECT_TRUE(tap("BtnMap1")) << "the menu stays usable";
-    ASSERT_TRUE(tap("BtnLevel0"));
-    EXPECT_TRUE(t.world.find("LoadingScreen"));
-    t.frames(10);
-    EXPECT_EQ(t.world.activeSceneName(), words::kMap2Scene);
-    EXPECT_EQ(holder().selectedLevelID, 0);
-    EXPECT_EQ(holder().selectedEnvID, 1);
+// Each map's first level button loads that map's level scene behind the loading screen.
+TEST_F(LevelScreens, ALevelButtonLoadsTheMapsLevel) {
+    const char* scenesByMap[] = {words::kMap1Scene, words::kMap2Scene, words::kMap3Scene, words::kMap4Scene};
+    for (int map = 0; map < 4; ++map) {
+        SCOPED_TRACE("map " + std::to_string(map));
+        open(GameMode::Solo, map);
+        ASSERT_TRUE(tap("BtnLevel0"));
+        EXPECT_TRUE(t.world.find("LoadingScreen"));
+        t.frames(10);
+        EXPECT_EQ(t.world.activeSceneName(), scenesByMap[map]);
+        EXPECT_EQ(holder().selectedLevelID, 0);
+        EXPECT_EQ(holder().selectedEnvID, map);
+    }
 }
 
 }  // namespace

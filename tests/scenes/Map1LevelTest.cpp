@@ -175,7 +175,6 @@ TEST_F(Map1LevelTest, ShootingTheQuotaDownWinsTheLevelAndTheResultScreenPaysCoin
 TEST_F(Map1LevelTest, DirectStartsOutsideTheBuiltMapsSayWhatExists) {
     struct Case { int mode, map, level; const char* says; };
     const Case cases[] = {{5, 0, 0, "not a mode"}, {0, 4, 0, "not a map"}, {0, 0, -1, "not a level"},
-                          {0, 3, 0, "maps with a level: 0 (Map1Environment) 1 (Map2Environment)"},
                           {0, 0, 40, "levels are 0 to 39"}, {1, 0, 30, "levels are 0 to 29"},
                           {4, 0, 0, "not a level of mode 4: its levels are 1 to 10"},
                           {4, 0, 1000000000, "its levels are 1 to 10"}};
@@ -197,9 +196,9 @@ TEST(Map1LevelRunTest, TheExecutablePlaysTheLevelFromItsFlagsAndSaysHowItStands)
     EXPECT_NE(out.find(", level playing"), std::string::npos) << out;
 
     const app::testing::ExecutableRun bad = app::testing::runExecutable(
-        "--mode 0 --map 2 --headless --save-file '" + folder.file("other.db") + "'");
+        "--mode 0 --map 4 --headless --save-file '" + folder.file("other.db") + "'");
     EXPECT_EQ(bad.status, 2);
-    EXPECT_NE(bad.out.find("map 2 has no level yet"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find("--map needs a map number from 0 to 3"), std::string::npos) << bad.out;
 }
 
 }  // namespace
