@@ -82,6 +82,8 @@ void buildCompleteScreen(World& w, GameObject& screen, UIManagerScript& ui, Imag
     c.imageReference = &image;
     Sprites& pictures = w.service<Sprites>();
     c.weaponSprites = {pictures.add("scarL"), pictures.add("hmg")};
+    pictures.setLook("scarL", "rifle");
+    pictures.setLook("hmg", "machinegun");
     c.description = {"Scar L", "HMG"};
     out = &c;
 }
