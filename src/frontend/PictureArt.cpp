@@ -218,6 +218,7 @@ Vec4 panelColour(const std::string& n, std::string_view name) {
         if (n == "btn" + std::string(word)) return style::kQuiet;
     if (n.ends_with("off") || n.ends_with("normal")) return darker(style::kButton, 0.25f);
     if (n == "namefield") return Vec4(0.93f, 0.94f, 0.96f, 1.0f);
+    if (has(n, "stage")) return Vec4(0.6f, 0.66f, 0.74f, 1.0f);  // a light stand, so a dark weapon reads on it
     if (n == "statbar" || n == "loadingbar") return style::kAction;
     if (n.starts_with("btn") || n.starts_with("day")) return style::kButton;
     for (const char* word : {"panel", "list", "frame", "track", "bar", "row", "data", "stage", "note", "field", "screen",
