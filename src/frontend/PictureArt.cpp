@@ -189,7 +189,9 @@ Kind kindOf(const std::string& n, std::string_view look) {
     if (n == "crosshair") return Kind::Crosshair;
     if (n.starts_with("flag") && n != "flagselected" && n != "flagpanel") return Kind::Flag;
     if (n.starts_with("playericon") || (n.starts_with("avatar") && n != "avatarselected")) return Kind::Avatar;
-    if (n.ends_with("selected") && (n.starts_with("flag") || n.starts_with("avatar"))) return Kind::Underline;
+    if ((n.ends_with("selected") && (n.starts_with("flag") || n.starts_with("avatar"))) || n.ends_with("highlighter") ||
+        n == "levelframe")
+        return Kind::Underline;
     if (n.starts_with("icon ") || n.starts_with("wheel ") || n.starts_with("model_") || n.starts_with("weapon_") ||
         n.starts_with("kill") || n == "weaponimage" || n == "scarl" || n == "hmg" || n == "allweapons")
         return Kind::Weapon;
@@ -227,8 +229,10 @@ Vec4 panelColour(const std::string& n, std::string_view name) {
     return pictureColor(name);
 }
 
+}  // namespace
+
 // A rounded panel: a body darkening downwards, a lighter top edge and a dark rim.
-Picture panel(Vec4 c) {
+Picture paintPanel(Vec4 c) {
     Painter p(64, 64);
     const float r = 14.0f;
     p.fill(box({0.5f, 0.5f}, {63.5f, 63.5f}, r), darker(c, 0.55f));
@@ -237,6 +241,8 @@ Picture panel(Vec4 c) {
            Vec4(platform::Vec3(lighter(c, 0.5f)), c.w));
     return p.done(20, false);
 }
+
+namespace {
 
 Picture backdrop(std::string_view name) {
     Painter p(320, 180);
@@ -551,9 +557,10 @@ Picture logo() {
     return p.done(0, true);
 }
 
-Picture underline() {
+// A thin rounded bar: the mark under the chosen one, or a light edge along a card.
+Picture underline(const std::string& n) {
     Painter p(64, 16);
-    p.fill(box({1, 2}, {63, 14}, 6.0f), style::kAction);
+    p.fill(box({1, 2}, {63, 14}, 6.0f), n == "levelframe" ? Vec4(0.78f, 0.87f, 1.0f, 0.9f) : style::kAction);
     p.fill(box({6, 3}, {58, 6}, 1.5f), Vec4(1, 1, 1, 0.45f));
     return p.done(6, false);
 }
@@ -588,10 +595,10 @@ Picture paintPicture(std::string_view name, std::string_view look) {
         case Kind::Banner: return banner(n);
         case Kind::Crosshair: return crosshair();
         case Kind::Logo: return logo();
-        case Kind::Underline: return underline();
+        case Kind::Underline: return underline(n);
         case Kind::Panel: break;
     }
-    return panel(panelColour(n, name));
+    return paintPanel(panelColour(n, name));
 }
 
 }  // namespace frontend

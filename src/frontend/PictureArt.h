@@ -29,6 +29,9 @@ Picture paintPicture(std::string_view name, std::string_view look = {});
 // always gives the same colour, different names mostly different ones; opaque, neither black nor white.
 platform::Vec4 pictureColor(std::string_view pictureName);
 
+// The style's rounded panel in that colour, drawn in nine parts.
+Picture paintPanel(platform::Vec4 colour);
+
 // The style's colours, shared by the pictures and the widgets drawn without one.
 namespace style {
 inline constexpr platform::Vec4 kAction{0.96f, 0.6f, 0.16f, 1.0f};     // play, buy, OK

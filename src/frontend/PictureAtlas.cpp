@@ -37,7 +37,7 @@ bool PictureAtlas::place(const std::string& name, const Picture& picture) {
 void PictureAtlas::sync(Canvas2D& canvas, const platform::Sprites& sprites) {
     if (texture_ != 0 && sprites.count() == seen_) return;
     bool grew = false;
-    if (placed_.empty()) grew |= place(kPlainPanel, paintPicture("btn"));
+    if (placed_.empty()) grew |= place(kPlainPanel, paintPanel(Vec4(0.8f, 0.8f, 0.8f, 1.0f)));
     for (const platform::Sprite& s : sprites.all())
         if (!s.name.empty() && !placed_.count(s.name)) grew |= place(s.name, paintPicture(s.name, sprites.lookOf(s.name)));
     seen_ = sprites.count();

@@ -35,7 +35,8 @@ public:
     void release(Canvas2D& canvas);
     // The picture of that name, or null when there is none (yet).
     const Placed* find(std::string_view name) const;
-    // The style's plain panel, white, for pressable widgets that name no picture.
+    // The style's plain panel, light grey under a white top edge, for pressable widgets that name
+    // no picture (their colour tints it).
     const Placed* plainPanel() const { return find(kPlainPanel); }
     size_t pictureCount() const { return placed_.size(); }
 
