@@ -37,14 +37,6 @@ Align alignOf(platform::TextAlignment a) {
     return Align::UpperLeft;
 }
 
-Vec4 hsv(float h, float s, float v) {
-    auto channel = [&](float n) {
-        float k = std::fmod(n + h * 6.0f, 6.0f);
-        return v - v * s * std::clamp(std::min(k, 4.0f - k), 0.0f, 1.0f);
-    };
-    return {channel(5.0f), channel(3.0f), channel(1.0f), 1.0f};
-}
-
 // Where a ray from the centre of `r` at `angle` (clockwise from straight up) leaves it.
 Vec2 edgePoint(Rect2D r, float angle) {
     Vec2 c = r.min + r.size * 0.5f, half = r.size * 0.5f;
@@ -71,23 +63,53 @@ bool hasEnabled(const std::vector<platform::Image*>& images) {
     return std::any_of(images.begin(), images.end(), [](const platform::Image* i) { return i->enabled(); });
 }
 
-void drawImage(Canvas2D& canvas, const platform::Image& image, Rect2D r, Vec4 tint) {
-    Vec4 color = image.color * tint;
-    if (!image.sprite.name.empty()) color *= pictureColor(image.sprite.name);
-    if (color.w <= 0.0f) return;
-    if (image.preserveAspect) r = keepAspect(r, image.sprite.size);
-    if (image.type != platform::Image::Type::Filled) {
-        canvas.rect(r, color);
+// A picture over `r`: a panel in nine parts with corners `corner` pixels wide, anything else stretched.
+void drawPicture(Canvas2D& canvas, const PictureAtlas::Placed& p, Rect2D r, Vec4 color, float corner) {
+    if (p.border <= 0.0f) {
+        canvas.image(p.texture, r, color, p.uvTopLeft, p.uvBottomRight);
         return;
     }
-    if (image.fillMethod == platform::Image::FillMethod::Horizontal) {
-        canvas.rect(Rect2D{r.min, {r.size.x * image.fillAmount(), r.size.y}}, color);
-    } else if (image.fillMethod == platform::Image::FillMethod::Vertical) {
-        canvas.rect(Rect2D{r.min, {r.size.x, r.size.y * image.fillAmount()}}, color);
-    } else {
+    const float k = std::min({corner, r.size.x * 0.5f, r.size.y * 0.5f});
+    const float xs[4] = {r.min.x, r.min.x + k, r.max().x - k, r.max().x};
+    const float ys[4] = {r.max().y, r.max().y - k, r.min.y + k, r.min.y};  // from the top
+    const float us[4] = {p.uvTopLeft.x, p.uvTopLeft.x + p.borderUv.x, p.uvBottomRight.x - p.borderUv.x, p.uvBottomRight.x};
+    const float vs[4] = {p.uvTopLeft.y, p.uvTopLeft.y + p.borderUv.y, p.uvBottomRight.y - p.borderUv.y, p.uvBottomRight.y};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const Rect2D part{{xs[i], ys[j + 1]}, {xs[i + 1] - xs[i], ys[j] - ys[j + 1]}};
+            if (part.size.x > 0.0f && part.size.y > 0.0f)
+                canvas.image(p.texture, part, color, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+        }
+}
+
+void drawImage(Canvas2D& canvas, const platform::Image& image, Rect2D r, Vec4 tint, const PictureAtlas::Placed* picture,
+               float scale) {
+    Vec4 color = image.color * tint;
+    if (!picture && !image.sprite.name.empty()) color *= pictureColor(image.sprite.name);
+    if (color.w <= 0.0f) return;
+    if (picture && (image.preserveAspect || picture->keepShape)) r = keepAspect(r, picture->pixels);
+    else if (image.preserveAspect) r = keepAspect(r, image.sprite.size);
+    const float corner = picture ? picture->border * 0.7f * scale : 0.0f;
+    const bool filled = image.type == platform::Image::Type::Filled;
+    if (filled && image.fillMethod == platform::Image::FillMethod::Radial360) {
+        if (picture) color *= pictureColor(image.sprite.name);
         std::vector<Vec2> t = fillTriangles(r, image.fillMethod, image.fillAmount());
         for (size_t i = 0; i + 2 < t.size(); i += 3) canvas.triangle(t[i], t[i + 1], t[i + 2], color);
+        return;
     }
+    // A linear fill shows the part from its starting side; a panel keeps its ends rounded.
+    Rect2D shown = r;
+    PictureAtlas::Placed part = picture ? *picture : PictureAtlas::Placed{};
+    if (filled && image.fillMethod == platform::Image::FillMethod::Horizontal) {
+        shown.size.x *= image.fillAmount();
+        if (part.border <= 0.0f) part.uvBottomRight.x = glm::mix(part.uvTopLeft.x, part.uvBottomRight.x, image.fillAmount());
+    } else if (filled) {
+        shown.size.y *= image.fillAmount();
+        if (part.border <= 0.0f) part.uvTopLeft.y = glm::mix(part.uvBottomRight.y, part.uvTopLeft.y, image.fillAmount());
+    }
+    if (shown.size.x <= 0.0f || shown.size.y <= 0.0f) return;
+    if (picture) drawPicture(canvas, part, shown, color, corner);
+    else canvas.rect(shown, color);
 }
 
 void drawText(Canvas2D& canvas, const platform::Text& label, Rect2D r, float scale) {
@@ -152,7 +174,7 @@ void drawField(Canvas2D& canvas, const platform::InputField& field, Rect2D r, bo
     }
 }
 
-void drawObject(Canvas2D& canvas, GameObject& o, Rect2D r, float scale) {
+void drawObject(Canvas2D& canvas, GameObject& o, Rect2D r, float scale, const PictureAtlas* pictures) {
     const platform::Selectable* pressable = nullptr;
     for (auto* s : o.getComponents<platform::Selectable>())
         if (s->enabled()) pressable = s;
@@ -161,8 +183,12 @@ void drawObject(Canvas2D& canvas, GameObject& o, Rect2D r, float scale) {
     else if (pressable && pressable->isPressed()) tint = kPressedTint;
 
     const std::vector<platform::Image*> images = o.getComponents<platform::Image>();
-    for (const platform::Image* image : images)
-        if (image->enabled()) drawImage(canvas, *image, r, pressable ? tint : Vec4(1.0f));
+    for (const platform::Image* image : images) {
+        if (!image->enabled()) continue;
+        const PictureAtlas::Placed* picture = nullptr;
+        if (pictures) picture = image->sprite.name.empty() ? (pressable ? pictures->plainPanel() : nullptr) : pictures->find(image->sprite.name);
+        drawImage(canvas, *image, r, pressable ? tint : Vec4(1.0f), picture, scale);
+    }
     const bool pictured = hasEnabled(images);
     if (auto* slider = o.getComponent<platform::Slider>(); slider && slider->enabled())
         drawSlider(canvas, *slider, r, pictured, tint);
@@ -175,15 +201,6 @@ void drawObject(Canvas2D& canvas, GameObject& o, Rect2D r, float scale) {
 }
 
 }  // namespace
-
-Vec4 pictureColor(std::string_view name) {
-    uint32_t h = 2166136261u;  // FNV-1a
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
-    const float hue = static_cast<float>(h % 360u) / 360.0f;
-    const float saturation = 0.45f + 0.2f * static_cast<float>((h >> 9) % 100u) / 100.0f;
-    const float value = 0.7f + 0.2f * static_cast<float>((h >> 17) % 100u) / 100.0f;
-    return hsv(hue, saturation, value);
-}
 
 std::vector<Vec2> fillTriangles(Rect2D r, platform::Image::FillMethod method, float amount) {
     std::vector<Vec2> out;
@@ -218,7 +235,7 @@ std::vector<Vec2> fillTriangles(Rect2D r, platform::Image::FillMethod method, fl
     return out;
 }
 
-void drawWidgets(Canvas2D& canvas, platform::World& world) {
+void drawWidgets(Canvas2D& canvas, platform::World& world, const PictureAtlas* pictures) {
     auto* input = world.findService<platform::WidgetInput>();
     if (!input) return;
     const Vec2 screen = input->screenSize();
@@ -231,7 +248,7 @@ void drawWidgets(Canvas2D& canvas, platform::World& world) {
             lastRoot = root;
             scale = root ? root->scaleFactor(screen) : 1.0f;
         }
-        drawObject(canvas, o, toRect(r), scale);
+        drawObject(canvas, o, toRect(r), scale, pictures);
     });
 }
 

@@ -39,6 +39,7 @@ WindowRunner::~WindowRunner() {
     bridge_.stopAll(audio_.mixer());
     events_.reset();
     if (window_.isOpen()) {
+        pictures_.release(canvas_);
         canvas_.shutdown();
         renderer_.shutdown();
     }
@@ -87,7 +88,10 @@ void WindowRunner::warmUp() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void WindowRunner::prepareScene() { canvas_.prepareText(labelSizes(world_)); }
+void WindowRunner::prepareScene() {
+    canvas_.prepareText(labelSizes(world_));
+    pictures_.sync(canvas_, world_.service<platform::Sprites>());
+}
 
 void WindowRunner::setCaptured(bool captured) {
     window_.setMouseCaptured(captured);
@@ -168,7 +172,10 @@ bool WindowRunner::frame() {
         drawWorldEffects(canvas_, world_, view);
         drawMinimap(canvas_, world_, view);
     }
-    if (config_.drawWidgets) drawWidgets(canvas_, world_);
+    if (config_.drawWidgets) {
+        pictures_.sync(canvas_, world_.service<platform::Sprites>());
+        drawWidgets(canvas_, world_, &pictures_);
+    }
     for (auto& pass : config_.overlays) pass(canvas_, world_);
     stats_.draw(canvas_);
     canvas_.end();

@@ -20,6 +20,7 @@
 #include "frontend/FrameStats.h"
 #include "frontend/Font.h"
 #include "frontend/InputMapper.h"
+#include "frontend/PictureAtlas.h"
 #include "frontend/Renderer3D.h"
 #include "frontend/Window.h"
 #include "platform/core/World.h"
@@ -113,6 +114,7 @@ private:
     Font font_;
     Renderer3D renderer_;
     Canvas2D canvas_;
+    PictureAtlas pictures_;
     InputMapper mapper_;
     std::unique_ptr<EventPump> events_;
     AudioOutput audio_;

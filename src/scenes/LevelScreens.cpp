@@ -60,7 +60,7 @@ void buildCompleteScreen(World& w, GameObject& screen, UIManagerScript& ui, Imag
     for (int i = 0; i < 3; ++i) {
         GameObject& star = widget(w, screen, "Star" + std::to_string(i), {0.5f, 0.5f},
                                   {-80.0f + 80.0f * i, 150.0f}, {56.0f, 56.0f}, false);
-        panel(star, Vec4(1.0f, 0.85f, 0.1f, 1.0f));
+        panel(star, Vec4(1.0f)).sprite = w.service<Sprites>().add("star", {56.0f, 56.0f});
         c.stars.emplace_back(&star);
     }
     Ref<UIManagerScript> uiRef(&ui);
@@ -82,6 +82,8 @@ void buildCompleteScreen(World& w, GameObject& screen, UIManagerScript& ui, Imag
     c.imageReference = &image;
     Sprites& pictures = w.service<Sprites>();
     c.weaponSprites = {pictures.add("scarL"), pictures.add("hmg")};
+    pictures.setLook("scarL", "rifle");
+    pictures.setLook("hmg", "machinegun");
     c.description = {"Scar L", "HMG"};
     out = &c;
 }

@@ -66,7 +66,7 @@ Button& button(World& w, GameObject& parent, std::string name, Vec2 anchor, Vec2
 GameObject& inputButton(World& w, GameObject& parent, const char* name, const char* input, Vec2 position,
                         std::string caption) {
     GameObject& o = widget(w, parent, name, {1.0f, 0.0f}, position, {96.0f, 96.0f});
-    panel(o, Vec4(1.0f, 1.0f, 1.0f, 0.25f));
+    panel(o, Vec4(1.0f, 1.0f, 1.0f, 0.32f));
     o.addComponent<TouchInputButton>().button = input;
     label(w, o, "Caption", {0.5f, 0.5f}, {0.0f, 0.0f}, std::move(caption), 18, {96.0f, 96.0f});
     return o;

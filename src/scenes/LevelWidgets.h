@@ -20,7 +20,7 @@ using platform::World;
 
 inline constexpr Vec4 kPanel{0.05f, 0.07f, 0.1f, 0.8f};
 inline constexpr Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr Vec4 kButton{0.16f, 0.32f, 0.55f, 0.9f};
+inline constexpr Vec4 kButton{0.25f, 0.56f, 0.97f, 0.92f};  // over the light grey of a button's panel
 inline constexpr Vec2 kCentre{0.5f, 0.5f};
 
 // A child object, active or not.

@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -128,8 +129,11 @@ GameObject& buildPlayer(World& w) {
     painImage.raycastTarget = false;
 
     GameObject& crosshair = child(w, canvasObject, "CrossHair");
-    RectTransform::of(crosshair).place({0.5f, 0.5f}, {0.0f, 0.0f}, {6.0f, 6.0f});  // a centre dot
-    crosshair.addComponent<Image>().raycastTarget = false;
+    // Four ticks and a dot, the same mark as the weapon's, so the two layers read as one.
+    RectTransform::of(crosshair).place({0.5f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f});
+    auto& crosshairImage = crosshair.addComponent<Image>();
+    crosshairImage.sprite = w.service<Sprites>().add("crosshair", Vec2(32.0f));
+    crosshairImage.raycastTarget = false;
     AnimatorController aim;
     aim.parameters = {{"isWalk", AnimatorParameterType::Bool}};
     aim.states = {{"Still", 1.0f, true}, {"Spread", 0.3f, true}};

@@ -329,8 +329,8 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
     grenadeText.color = Vec4(1.0f);
     rig.grenadeText = &grenadeText;
     GameObject& crosshair = child(w, hud, "Crosshair");
-    // A small centre dot, so the crosshair never hides the head it is on.
-    platform::RectTransform::of(crosshair).place(Vec2(0.5f), Vec2(0.0f), Vec2(6.0f));
+    // Four ticks round an open centre with a small dot, so the crosshair never hides the head it is on.
+    platform::RectTransform::of(crosshair).place(Vec2(0.5f), Vec2(0.0f), Vec2(40.0f));
     crosshair.addComponent<platform::Image>().sprite = sprites.add("crosshair", Vec2(32.0f));
     rig.crosshair = &crosshair;
     GameObject& wheel = child(w, hud, "WeaponWheel");
@@ -346,6 +346,7 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
         GameObject& icon = child(w, icons, "Icon " + e.name);
         platform::RectTransform::of(icon).stretch();
         icon.addComponent<platform::Image>().sprite = sprites.add("icon " + e.name, Vec2(160.0f, 80.0f));
+        sprites.setLook("icon " + e.name, weaponPictureLook(e));
         icon.setActive(false);
         equippedIcons.emplace_back(&icon);
     }
@@ -374,8 +375,11 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
     carrier.vertical2 = Vec2(0.0f, -240.0f);
     carrier.horizontal1 = Vec2(160.0f, 0.0f);
     carrier.horizontal2 = Vec2(320.0f, 0.0f);
-    for (int n = 0; n < kSyringe; ++n)
-        carrier.weaponsprites.push_back(sprites.add("wheel " + weaponTable()[static_cast<size_t>(n)].name, Vec2(96.0f)));
+    for (int n = 0; n < kSyringe; ++n) {
+        const WeaponEntry& e = weaponTable()[static_cast<size_t>(n)];
+        carrier.weaponsprites.push_back(sprites.add("wheel " + e.name, Vec2(96.0f)));
+        sprites.setLook("wheel " + e.name, weaponPictureLook(e));
+    }
     carrier.weaponspriteprefab = kWheelIconTemplate;
 
     auto& wrapper = player.addComponent<player::PlayerControllerWrapperScript>();

@@ -44,6 +44,8 @@ void buildTeamHud(World& w, GameObject& hud, teammatch::DTMManagerScript& match,
     GameObject& feedBox = widget(w, hud, "KillFeed", {1.0f, 1.0f}, {-240.0f, -300.0f}, {300.0f, 102.0f});
     auto& feed = feedBox.addComponent<levelplay::KillGuiHandler>();
     feed.gunsVector = {w.service<Sprites>().add("killRifle"), w.service<Sprites>().add("killPistol")};
+    w.service<Sprites>().setLook("killRifle", "rifle");
+    w.service<Sprites>().setLook("killPistol", "pistol");
     for (int i = 0; i < 3; ++i) {
         GameObject& slide = widget(w, feedBox, "Slide" + std::to_string(i), {0.5f, 1.0f},
                                    {0.0f, -17.0f - 34.0f * static_cast<float>(i)}, {300.0f, 32.0f}, false);

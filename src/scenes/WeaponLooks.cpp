@@ -98,4 +98,18 @@ GameObject& buildWeaponLook(World& w, GameObject& weapon, const WeaponEntry& e) 
     return root;
 }
 
+const char* weaponPictureLook(const WeaponEntry& e) {
+    if (e.kind == WeaponKind::machinegun || e.kind == WeaponKind::minigun) return "machinegun";
+    switch (e.category) {
+        case WeaponCategory::Pistol: return "pistol";
+        case WeaponCategory::Rifle: return "rifle";
+        case WeaponCategory::SMG: return "smg";
+        case WeaponCategory::Shotgun: return "shotgun";
+        case WeaponCategory::Sniper: return "sniper";
+        case WeaponCategory::RPG: return "launcher";
+        case WeaponCategory::Equipment: return "equipment";
+    }
+    return "rifle";
+}
+
 }  // namespace scenes

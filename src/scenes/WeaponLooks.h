@@ -10,6 +10,10 @@ namespace scenes {
 
 // Builds the model under `weapon` ("Look" and its parts), its front at the front of the weapon's
 // table size, drawn without shadows. Returns the model's root.
+// The word that says what the weapon's pictures show ("pistol", "rifle", "machinegun", "sniper" …),
+// for the pictures named after it.
+const char* weaponPictureLook(const WeaponEntry& e);
+
 platform::GameObject& buildWeaponLook(platform::World& w, platform::GameObject& weapon, const WeaponEntry& e);
 
 }  // namespace scenes

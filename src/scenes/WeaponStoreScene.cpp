@@ -11,6 +11,7 @@
 #include "scenes/MenuScenes.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/TitleMenuWalkSet.h"
+#include "scenes/WeaponLooks.h"
 #include "scenes/WeaponTable.h"
 #include "words/SceneNames.h"
 
@@ -92,6 +93,7 @@ void buildCatalogue(World& w, GameObject& panel, WeaponSelectionHandler& store) 
             Image& model = menu::picture(w, models, "Model_" + weapon.key, ("model_" + weapon.key).c_str(), menu::kCentre,
                                          {0.0f, 0.0f}, {420.0f, 120.0f}, false);
             model.color = weapon.model.color;
+            w.service<Sprites>().setLook("model_" + weapon.key, weaponPictureLook(weapon));
             model.raycastTarget = false;
             animate(model.gameObject());
             lists.models.push_back(model.gameObject());
@@ -167,6 +169,7 @@ void buildCollection(World& w, GameObject& panel) {
             check.prefabName = weapon->key;
             check.weaponName = weapon->name;
             check.weaponImage = pictures.add("weapon_" + weapon->key);
+            pictures.setLook("weapon_" + weapon->key, weaponPictureLook(*weapon));
             ++n;
         }
 }

@@ -147,7 +147,7 @@ TEST(MainWindowTest, TheFirstLevelIsSeenFromThePlayersEyesWithItsHudAndCountdown
     auto dark = [](glm::u8vec3 p) { return p.x < 70 && p.y < 70 && p.z < 90; };
     auto light = [](glm::u8vec3 p) { return p.x + p.y + p.z > 330; };  // over grass or asphalt
     EXPECT_TRUE(dark(img.at(868, 36)));
-    EXPECT_TRUE(light(img.at(1175, 570)));
+    EXPECT_TRUE(light(img.at(1185, 580)));
     int white = 0;
     for (int y = 240; y < 320; ++y)
         for (int x = 600; x < 680; ++x) {

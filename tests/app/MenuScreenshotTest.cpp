@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/Driver.h"
 #include "app/DriverScript.h"
 #include "frontend/WindowRunner.h"
+#include "levelplay/UIManagerScript.h"
 #include "platform/testing/TestWorld.h"
 #include "scenes/SceneCatalog.h"
 
@@ -39,33 +41,38 @@ struct Shot {
     std::vector<Widget> widgets;
 };
 
-// Opens a window on `scene`, taps `taps` one after the other (each once it can be tapped), and takes
-// the screenshot with the widget list of that frame.
-Shot shoot(const std::string& scene, const std::vector<std::string>& taps) {
+// Opens a window on `scene` (a driver line such as a level's start when it begins with "{"), runs
+// `opened` on the world at the 20th frame, taps `taps` one after the other (each once it can be
+// tapped), and takes the screenshot with the widget list of that frame.
+Shot shoot(const std::string& scene, const std::vector<std::string>& taps,
+           const std::function<void(platform::World&)>& opened = {}, const char* shotName = nullptr, int shotFrame = 90) {
     Shot shot;
     platform::testing::TestWorld t;
     scenes::registerAll(t.world);
     app::Driver driver{t.world};
     app::testing::DriverScript script([&](const std::string& line) { return driver.handle(line); });
 
-    const std::string path = windowtesting::shotPath(scene.c_str());
+    const std::string path = windowtesting::shotPath(shotName ? shotName : scene.c_str());
     frontend::WindowConfig config;
     config.fixedFrameSeconds = 1.0 / 60.0;
     config.screenshotPath = path;
-    config.screenshotAfterFrames = 90;
+    config.screenshotAfterFrames = shotFrame;
     frontend::WindowRunner runner(t.world, config);
     std::string error;
     if (!runner.open(error)) {
         ADD_FAILURE() << error;
         return shot;
     }
-    t.world.loadScene(scene);
+    if (scene.starts_with("{")) script.send(scene);
+    else t.world.loadScene(scene);
     size_t next = 0;
     // The panels come in over the first frames; the taps follow, each once it can be taken.
-    for (int frame = 0; runner.frame(); ++frame)
+    for (int frame = 0; runner.frame(); ++frame) {
+        if (frame == 20 && opened) opened(t.world);
         if (frame >= 20 && next < taps.size() &&
             script.errorOf(R"({"cmd":"tap","widget":")" + taps[next] + R"("})").starts_with("(no error)"))
             ++next;
+    }
     if (!runner.error().empty() || !frontend::readPng(path, shot.image, error)) ADD_FAILURE() << runner.error() << error;
     const Json list = script.send(R"({"cmd":"widgets"})");
     for (const Json& w : list.get("widgets")->items()) {
@@ -101,6 +108,71 @@ struct MenuCase {
     std::vector<std::string> mainButtons;  // ends of their paths
 };
 
+// The screenshot is not blank, its texts are drawn, its main buttons are drawn where the widget
+// list puts them and carry their pictures (the panel's lighter top edge over its body), and no
+// button covers another.
+void expectDrawn(const Shot& shot, const std::vector<std::string>& mainButtons) {
+    const frontend::Image& img = shot.image;
+    ASSERT_EQ(img.width, 1280);
+    ASSERT_EQ(img.height, 720);
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = 0; y < img.height; y += 7)
+        for (int x = 0; x < img.width; x += 7) {
+            const glm::u8vec3 p = img.at(x, y);
+            colours.insert({p.x / 16, p.y / 16, p.z / 16});
+        }
+    EXPECT_GE(colours.size(), 3u) << "a blank screen";
+    const glm::u8vec3 back = background(img);
+
+    // A screen drawn over a whole other screen hides that one.
+    const auto covered = [&](size_t i) {
+        for (size_t j = i + 1; j < shot.widgets.size(); ++j)
+            if (shot.widgets[j].kind == "image" && !shot.widgets[i].under(shot.widgets[j]) && shot.widgets[j].contains(shot.widgets[i]))
+                return true;
+        return false;
+    };
+    // Every text is drawn: some of its pixels differ from the background around it.
+    for (size_t i = 0; i < shot.widgets.size(); ++i) {
+        const Widget& w = shot.widgets[i];
+        if (w.kind != "text" || w.text.empty() || covered(i)) continue;
+        int ink = 0;
+        const glm::u8vec3 around = windowtesting::atCanvas(img, std::max(w.x - 2, 0.0f), w.y + w.h / 2);
+        for (float y = w.y + 2; y < w.y + w.h - 2; y += 2)
+            for (float x = w.x + 2; x < w.x + w.w - 2; x += 2) ink += differs(windowtesting::atCanvas(img, x, y), around);
+        EXPECT_GT(ink, 3) << w.path << " \"" << w.text << "\" is not drawn";
+    }
+    for (const std::string& name : mainButtons) {
+        const auto found = std::find_if(shot.widgets.begin(), shot.widgets.end(), [&](const Widget& w) { return w.path.ends_with(name); });
+        ASSERT_NE(found, shot.widgets.end()) << name << " is not in the widget list";
+        const Widget& b = *found;
+        EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.w <= 1280 && b.y + b.h <= 720) << name << " is off the screen";
+        for (auto [fx, fy] : {std::pair{0.15f, 0.2f}, std::pair{0.85f, 0.2f}, std::pair{0.15f, 0.8f}, std::pair{0.85f, 0.8f}})
+            EXPECT_TRUE(differs(windowtesting::atCanvas(img, b.x + b.w * fx, b.y + b.h * fy), back))
+                << name << " is not drawn at its rect (" << b.x << "," << b.y << " " << b.w << "x" << b.h << ")";
+        const auto brightness = [&](float x, float y) {
+            const glm::u8vec3 p = windowtesting::atCanvas(img, x, y);
+            return p.x + p.y + p.z;
+        };
+        if (name.find("Avatar") == std::string::npos) {  // avatars are round badges, not panels
+            EXPECT_GT(brightness(b.x + b.w * 0.5f, b.y + b.h - 3.0f), brightness(b.x + b.w * 0.5f, b.y + b.h - 12.0f) + 30)
+                << name << " is a flat colour, not its picture";
+        }
+    }
+    // No button covers another, and no caption lies over a button it is not a part of.
+    for (size_t i = 0; i < shot.widgets.size(); ++i) {
+        const Widget& b = shot.widgets[i];
+        if (!b.interactable || b.kind != "button" || covered(i)) continue;
+        for (size_t j = 0; j < shot.widgets.size(); ++j) {
+            const Widget& o = shot.widgets[j];
+            if (i == j || o.under(b) || b.under(o) || covered(j)) continue;
+            const bool otherButton = o.interactable && o.kind == "button";
+            const bool caption = o.kind == "text" && !o.text.empty();
+            if ((otherButton || caption) && b.overlaps(o) && !(caption && o.contains(b)))
+                ADD_FAILURE() << o.path << " lies over " << b.path;
+        }
+    }
+}
+
 TEST(MenuScreenshotTest, EachMenuIsDrawnWithItsButtonsWhereTheWidgetListPutsThem) {
     WINDOW_TEST_START();
     const MenuCase cases[] = {
@@ -112,58 +184,28 @@ TEST(MenuScreenshotTest, EachMenuIsDrawnWithItsButtonsWhereTheWidgetListPutsThem
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.scene);
-        const Shot shot = shoot(c.scene, c.taps);
-        const frontend::Image& img = shot.image;
-        ASSERT_EQ(img.width, 1280);
-        ASSERT_EQ(img.height, 720);
-        std::set<std::tuple<int, int, int>> colours;
-        for (int y = 0; y < img.height; y += 7)
-            for (int x = 0; x < img.width; x += 7) {
-                const glm::u8vec3 p = img.at(x, y);
-                colours.insert({p.x / 16, p.y / 16, p.z / 16});
-            }
-        EXPECT_GE(colours.size(), 3u) << "a blank screen";
-        const glm::u8vec3 back = background(img);
+        expectDrawn(shoot(c.scene, c.taps), c.mainButtons);
+    }
+}
 
-        // A screen drawn over a whole other screen hides that one.
-        const auto covered = [&](size_t i) {
-            for (size_t j = i + 1; j < shot.widgets.size(); ++j)
-                if (shot.widgets[j].kind == "image" && !shot.widgets[i].under(shot.widgets[j]) && shot.widgets[j].contains(shot.widgets[i]))
-                    return true;
-            return false;
-        };
-        // Every text is drawn: some of its pixels differ from the background around it.
-        for (size_t i = 0; i < shot.widgets.size(); ++i) {
-            const Widget& w = shot.widgets[i];
-            if (w.kind != "text" || w.text.empty() || covered(i)) continue;
-            int ink = 0;
-            const glm::u8vec3 around = windowtesting::atCanvas(img, std::max(w.x - 2, 0.0f), w.y + w.h / 2);
-            for (float y = w.y + 2; y < w.y + w.h - 2; y += 2)
-                for (float x = w.x + 2; x < w.x + w.w - 2; x += 2) ink += differs(windowtesting::atCanvas(img, x, y), around);
-            EXPECT_GT(ink, 3) << w.path << " \"" << w.text << "\" is not drawn";
-        }
-        for (const std::string& name : c.mainButtons) {
-            const auto found = std::find_if(shot.widgets.begin(), shot.widgets.end(), [&](const Widget& w) { return w.path.ends_with(name); });
-            ASSERT_NE(found, shot.widgets.end()) << name << " is not in the widget list";
-            const Widget& b = *found;
-            EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.w <= 1280 && b.y + b.h <= 720) << name << " is off the screen";
-            for (auto [fx, fy] : {std::pair{0.15f, 0.2f}, std::pair{0.85f, 0.2f}, std::pair{0.15f, 0.8f}, std::pair{0.85f, 0.8f}})
-                EXPECT_TRUE(differs(windowtesting::atCanvas(img, b.x + b.w * fx, b.y + b.h * fy), back))
-                    << name << " is not drawn at its rect (" << b.x << "," << b.y << " " << b.w << "x" << b.h << ")";
-        }
-        // No button covers another, and no caption lies over a button it is not a part of.
-        for (size_t i = 0; i < shot.widgets.size(); ++i) {
-            const Widget& b = shot.widgets[i];
-            if (!b.interactable || b.kind != "button" || covered(i)) continue;
-            for (size_t j = 0; j < shot.widgets.size(); ++j) {
-                const Widget& o = shot.widgets[j];
-                if (i == j || o.under(b) || b.under(o) || covered(j)) continue;
-                const bool otherButton = o.interactable && o.kind == "button";
-                const bool caption = o.kind == "text" && !o.text.empty();
-                if ((otherButton || caption) && b.overlaps(o) && !(caption && o.contains(b)))
-                    ADD_FAILURE() << o.path << " lies over " << b.path;
-            }
-        }
+// The level's result screens, opened at once on the first map's first level.
+TEST(MenuScreenshotTest, EachResultScreenIsDrawnWithItsButtonsOnTheirPictures) {
+    WINDOW_TEST_START();
+    const struct {
+        const char* name;
+        int screen;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {"mission-complete", levelplay::UIManagerScript::kMissionCompleteScreen, {"MissionComplete/BtnNext", "MissionComplete/BtnRestart", "MissionComplete/BtnHome"}},
+        {"mission-failed", levelplay::UIManagerScript::kMissionFailedScreen, {"MissionFailed/BtnRestart", "MissionFailed/BtnHome"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int screen = c.screen;
+        const Shot shot = shoot(R"({"cmd":"start","mode":0,"map":0,"level":0})", {}, [screen](platform::World&) {
+            if (auto* ui = levelplay::UIManagerScript::Insatnce.get()) ui->TriggerScreenWithoutDelay(screen);
+        }, c.name, 400);  // after the counting, when every button shows
+        expectDrawn(shot, c.buttons);
     }
 }
 

@@ -192,9 +192,20 @@ TEST_P(WidgetWindowTest, EveryWidgetIsDrawnWhereItsRectangleIsAtAnyWindowSize) {
     expectColor(kRadial, 0.75f, 0.75f, kOrange, "radial quarter");
     expectColor(kRadial, 0.25f, 0.75f, bg, "radial's top-left");
     expectColor(kRadial, 0.75f, 0.25f, bg, "radial's bottom-right");
-    expectColor(kPicture, 0.5f, 0.5f, frontend::pictureColor("flag_3"), "picture by name");
-    expectColor(kButton, 0.1f, 0.1f, kGreen, "button");
-    expectColor(kOffButton, 0.1f, 0.1f, over(kGreen * frontend::kDisabledTint, bg), "greyed button");
+    // The picture as painted, its middle where the middle of its rectangle is.
+    const frontend::Picture flag = frontend::paintPicture("flag_3");
+    const uint8_t* middle = &flag.rgba[(static_cast<size_t>(flag.height / 2) * flag.width + flag.width / 2) * 4];
+    expectColor(kPicture, 0.5f, 0.5f, Vec4(middle[0], middle[1], middle[2], 255) / 255.0f, "picture by name");
+    // A button with no picture is the style's light grey panel tinted by its colour, rounded at the
+    // corners.
+    const Vec4 panelGrey(0.76f, 0.76f, 0.76f, 1.0f);
+    auto expectNear = [&](Rect2D r, float fx, float fy, Vec4 want, int tolerance, const char* what) {
+        glm::ivec3 got(at(r, fx, fy));
+        EXPECT_TRUE(near(at(r, fx, fy), want, tolerance)) << what << " is " << got.x << "," << got.y << "," << got.z;
+    };
+    expectNear(kButton, 0.1f, 0.5f, kGreen * panelGrey, 16, "button");
+    expectNear(kOffButton, 0.1f, 0.5f, over(kGreen * panelGrey * frontend::kDisabledTint, bg), 16, "greyed button");
+    expectColor(kButton, 0.005f, 0.01f, bg, "button's rounded corner");
     expectColor(kStacked, 0.5f, 0.5f, Vec4(1, 0, 0, 1), "the higher canvas");
     expectColor(kToggle, 0.5f, 0.5f, Vec4(0.3f, 0.85f, 0.4f, 1.0f), "the toggle's check");
     expectColor(kSlider, 0.2f, 0.5f, Vec4(0.35f, 0.62f, 0.95f, 1.0f), "the slider's fill");

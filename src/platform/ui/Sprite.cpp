@@ -1,6 +1,8 @@
 // The picture registry.
 #include "platform/ui/Sprite.h"
 
+#include <algorithm>
+
 #include "platform/core/World.h"
 
 namespace platform {
@@ -25,6 +27,19 @@ Sprite Sprites::get(std::string_view name) {
     Sprite s;
     s.name = std::string(name);
     return s;
+}
+
+std::vector<Sprite> Sprites::all() const {
+    std::vector<Sprite> out;
+    out.reserve(byName_.size());
+    for (const auto& [name, sprite] : byName_) out.push_back(sprite);
+    std::sort(out.begin(), out.end(), [](const Sprite& a, const Sprite& b) { return a.id < b.id; });
+    return out;
+}
+
+std::string Sprites::lookOf(std::string_view name) const {
+    auto it = looks_.find(std::string(name));
+    return it == looks_.end() ? std::string() : it->second;
 }
 
 }  // namespace platform

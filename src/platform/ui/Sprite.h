@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/core/Service.h"
 #include "platform/core/Transform.h"
@@ -32,10 +33,18 @@ public:
     // log line per name.
     Sprite get(std::string_view name);
     size_t count() const { return byName_.size(); }
+    // Every registered picture, in the order they were added.
+    std::vector<Sprite> all() const;
+
+    // What a picture shows when its name alone does not say it (a weapon's picture: its kind, such as
+    // "rifle"), so the one who paints it knows; "" when nothing was said.
+    void setLook(std::string_view name, std::string look) { looks_[std::string(name)] = std::move(look); }
+    std::string lookOf(std::string_view name) const;
 
 private:
     std::unordered_map<std::string, Sprite> byName_;
     std::unordered_set<std::string> reported_;
+    std::unordered_map<std::string, std::string> looks_;
 };
 
 }  // namespace platform
