@@ -42,12 +42,16 @@ void buildMapLevel(World& w, const MapLevelParts& parts) {
     parts.placedLevels(w, map);
 }
 
-void registerMap1Level(World& world) {
+void registerMapLevel(World& world, const char* scene, void (*build)(World&)) {
     if (!world.hasTemplate(kLadderTemplate)) registerPlayerTemplates(world);
     if (!world.hasTemplate(kGamePlayDataTemplate)) registerGamePlayData(world);
-    registerMap1Props(world);
+    if (!world.hasTemplate(kCarWreck)) registerMap1Props(world);
+    world.registerScene(scene, build);
+}
+
+void registerMap1Level(World& world) {
+    registerMapLevel(world, words::kMap1Scene, buildMap1Level);
     registerMap1Triggers(world);
-    world.registerScene(words::kMap1Scene, buildMap1Level);
 }
 
 }  // namespace scenes

@@ -20,6 +20,9 @@ struct MapLevelParts {
 // bootstrap with its cutscenes and the placed levels; the mesh is baked once the scene has loaded.
 void buildMapLevel(platform::World& world, const MapLevelParts& parts);
 
+// Registers a map's level scene under `scene`, with the templates every level scene uses.
+void registerMapLevel(platform::World& world, const char* scene, void (*build)(platform::World&));
+
 void registerMap1Level(platform::World& world);
 // Builds the first map's level scene into `world` (the scene's builder).
 void buildMap1Level(platform::World& world);

@@ -1,15 +1,12 @@
 // The third map's level scene.
 #include "scenes/Map3Level.h"
 
-#include "scenes/GamePlayData.h"
 #include "scenes/Map1Level.h"
-#include "scenes/Map1Props.h"
 #include "scenes/Map3Cutscenes.h"
 #include "scenes/Map3Layout.h"
 #include "scenes/Map3PlacedLevels.h"
 #include "scenes/Map3Props.h"
 #include "scenes/Map3TeamMatch.h"
-#include "scenes/PlayerTemplates.h"
 #include "words/SceneNames.h"
 
 namespace scenes {
@@ -20,11 +17,6 @@ void buildMap3Level(World& w) {
     buildMapLevel(w, {buildMap3Layout, placeMap3Props, buildMap3TeamMatch, buildMap3Cutscenes, buildMap3PlacedLevels});
 }
 
-void registerMap3Level(World& world) {
-    if (!world.hasTemplate(kLadderTemplate)) registerPlayerTemplates(world);
-    if (!world.hasTemplate(kGamePlayDataTemplate)) registerGamePlayData(world);
-    if (!world.hasTemplate(kCarWreck)) registerMap1Props(world);
-    world.registerScene(words::kMap3Scene, buildMap3Level);
-}
+void registerMap3Level(World& world) { registerMapLevel(world, words::kMap3Scene, buildMap3Level); }
 
 }  // namespace scenes
