@@ -3,11 +3,10 @@
 
 #include <string>
 
-#include "platform/physics/SphereCollider.h"
 #include "scenes/BombTemplate.h"
 #include "scenes/LevelGeometry.h"
+#include "scenes/MapMarkers.h"
 #include "scenes/MapPoints.h"
-#include "words/Layers.h"
 
 namespace scenes {
 
@@ -73,14 +72,7 @@ MapLayout buildMap1Layout(World& w) {
     const Vec3 spawnAt[] = {{-30, 0.1f, 34}, {0, 0.1f, 34},  {30, 0.1f, 34}, {34, 0.1f, 12}, {-34, 0.1f, 10},
                             {-12, 0.1f, 26}, {12, 0.1f, 30}, {34, 0.1f, -4}, {-32, 0.1f, -4}, {16, 0.1f, 10},
                             {-12, 0.1f, 8}, {4, 0.1f, 16}};
-    int spawnIndex = 0;
-    for (Vec3 p : spawnAt) {
-        GameObject& point = addPoint(w, spawns, "SpawnPoint" + std::to_string(spawnIndex++), p, 180.0f);
-        point.setLayer(words::kSpawningPointLayer);
-        auto& marker = point.addComponent<SphereCollider>();
-        marker.setRadius(0.3f);
-        marker.setTrigger(true);
-    }
+    addSpawningPoints(w, spawns, spawnAt);
 
     // Bomb places: sphere triggers that the bomb-defusal flow switches on where it plants a bomb, each
     // with its defusal.
@@ -88,10 +80,7 @@ MapLayout buildMap1Layout(World& w) {
     m.bombPlaces = &bombs;
     const Vec3 bombAt[] = {{-22, 0.5f, 9},  {22, 0.5f, 14}, {-24, 0.5f, -9}, {24, 0.5f, -14},
                            {0, 3.5f, -32},  {-8, 0.5f, 32}, {32, 0.5f, 30},  {-34, 0.5f, -34}};
-    int bombIndex = 0;
-    for (Vec3 p : bombAt) {
-        makeBombPlace(w, addPoint(w, bombs, "BombPlace" + std::to_string(bombIndex++), p));
-    }
+    addBombPlaces(w, bombs, bombAt);
     return m;
 }
 

@@ -4,11 +4,10 @@
 
 #include <string>
 
-#include "platform/physics/SphereCollider.h"
 #include "scenes/BombTemplate.h"
 #include "scenes/LevelGeometry.h"
+#include "scenes/MapMarkers.h"
 #include "scenes/MapPoints.h"
-#include "words/Layers.h"
 
 namespace scenes {
 
@@ -178,14 +177,7 @@ MapLayout buildMap2Layout(World& w) {
                             {-20, 0.25f, 40},  {-40, 0.25f, 28}, {-16, 0.25f, -18}, {-12, 0.25f, -32},
                             {30, 0.25f, -22},  {47, 0.25f, -36}, {0, 0.1f, 44},    {44, 0.1f, 0},
                             {-44, 0.1f, 0},    {32, 4.1f, -36},  {10, 0.25f, 36}};
-    int spawnIndex = 0;
-    for (Vec3 p : spawnAt) {
-        GameObject& point = addPoint(w, spawns, "SpawnPoint" + std::to_string(spawnIndex++), p, 180.0f);
-        point.setLayer(words::kSpawningPointLayer);
-        auto& marker = point.addComponent<SphereCollider>();
-        marker.setRadius(0.3f);
-        marker.setTrigger(true);
-    }
+    addSpawningPoints(w, spawns, spawnAt);
 
     // Bomb places, each with its defusal: under the apartments, in the yard, on the square, up on the
     // deck and the terrace, behind the tower, up the north street and along the deck's back.
@@ -193,8 +185,7 @@ MapLayout buildMap2Layout(World& w) {
     m.bombPlaces = &bombs;
     const Vec3 bombAt[] = {{21, 0.65f, 16}, {-36, 0.65f, 34}, {-16, 0.65f, -14}, {32, 4.5f, -36},
                            {-41, 4.5f, -44}, {40, 0.65f, 29}, {0, 0.5f, 30},    {32, 0.65f, -46.5f}};
-    int bombIndex = 0;
-    for (Vec3 p : bombAt) makeBombPlace(w, addPoint(w, bombs, "BombPlace" + std::to_string(bombIndex++), p));
+    addBombPlaces(w, bombs, bombAt);
     return m;
 }
 

@@ -3,12 +3,11 @@
 
 #include <string>
 
-#include "platform/physics/SphereCollider.h"
 #include "scenes/BombTemplate.h"
 #include "scenes/LevelGeometry.h"
+#include "scenes/MapMarkers.h"
 #include "scenes/Map3Structures.h"
 #include "scenes/MapPoints.h"
-#include "words/Layers.h"
 
 namespace scenes {
 
@@ -45,14 +44,7 @@ MapLayout buildMap3Layout(World& w) {
     const Vec3 spawnAt[] = {{-48, 0.1f, 40}, {-20, 0.1f, 42}, {10, 0.1f, 44},   {45, 0.1f, 42}, {-6, deck, 32},
                             {35, deck, 18},  {-35.5f, 0.1f, 16}, {-51, 0.1f, 0}, {46, 0.1f, 14}, {25, block, -26},
                             {45, 0.1f, -45}, {-40, 0.1f, -28}, {20, 0.1f, 6},   {-10, 0.1f, 2}};
-    int spawnIndex = 0;
-    for (Vec3 p : spawnAt) {
-        GameObject& point = addPoint(w, spawns, "SpawnPoint" + std::to_string(spawnIndex++), p, 180.0f);
-        point.setLayer(words::kSpawningPointLayer);
-        auto& marker = point.addComponent<SphereCollider>();
-        marker.setRadius(0.3f);
-        marker.setTrigger(true);
-    }
+    addSpawningPoints(w, spawns, spawnAt);
 
     // Bomb places, each with its defusal: one on the catwalk by the middle ramp, one on the container
     // block, one in the alley behind the catwalk, the rest by the tanks, round the crane and by the
@@ -61,8 +53,7 @@ MapLayout buildMap3Layout(World& w) {
     m.bombPlaces = &bombs;
     const Vec3 bombAt[] = {{-22, 0.5f, 16},  {2, deck + 0.4f, 32}, {25, block + 0.4f, -25}, {8, 0.5f, 18},
                            {-22, 0.5f, -24}, {38, 0.5f, -10},     {-10, 0.5f, 40},         {24, 0.5f, 10}};
-    int bombIndex = 0;
-    for (Vec3 p : bombAt) makeBombPlace(w, addPoint(w, bombs, "BombPlace" + std::to_string(bombIndex++), p));
+    addBombPlaces(w, bombs, bombAt);
     return m;
 }
 

@@ -3,12 +3,11 @@
 
 #include <string>
 
-#include "platform/physics/SphereCollider.h"
 #include "scenes/BombTemplate.h"
 #include "scenes/LevelGeometry.h"
+#include "scenes/MapMarkers.h"
 #include "scenes/Map4Structures.h"
 #include "scenes/MapPoints.h"
-#include "words/Layers.h"
 
 namespace scenes {
 
@@ -43,14 +42,7 @@ MapLayout buildMap4Layout(World& w) {
     const Vec3 spawnAt[] = {{21, 0.1f, -25},  {21, 0.1f, -5},   {21, 0.1f, 25},   {29.5f, 0.1f, 0}, {16, 0.1f, 44},
                             {26, 0.1f, 48},   {-20, pad, -28},  {-16, 0.1f, 46},  {-32, 0.1f, 56}, {-34, 0.1f, -3},
                             {0, 0.1f, 56},    {34, 0.1f, -10},  {4, 0.1f, 14},    {-32, 0.1f, -56}};
-    int spawnIndex = 0;
-    for (Vec3 p : spawnAt) {
-        GameObject& point = addPoint(w, spawns, "SpawnPoint" + std::to_string(spawnIndex++), p, 180.0f);
-        point.setLayer(words::kSpawningPointLayer);
-        auto& marker = point.addComponent<SphereCollider>();
-        marker.setRadius(0.3f);
-        marker.setTrigger(true);
-    }
+    addSpawningPoints(w, spawns, spawnAt);
 
     // Bomb places, each with its defusal: on the pad, in the server hall, in two bays, at the dome's
     // door, by the atrium, on the plaza and before the annex.
@@ -58,8 +50,7 @@ MapLayout buildMap4Layout(World& w) {
     m.bombPlaces = &bombs;
     const Vec3 bombAt[] = {{-20, pad + 0.4f, -34}, {21, 0.5f, 53},  {20, 0.5f, -15}, {20, 0.5f, 15},
                            {-16, 0.5f, 21},        {-9, 0.5f, 8},   {0, 0.5f, -6},   {-22, 0.5f, -3}};
-    int bombIndex = 0;
-    for (Vec3 p : bombAt) makeBombPlace(w, addPoint(w, bombs, "BombPlace" + std::to_string(bombIndex++), p));
+    addBombPlaces(w, bombs, bombAt);
     return m;
 }
 
