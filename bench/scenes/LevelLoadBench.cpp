@@ -29,7 +29,7 @@ struct LevelWorld {
 };
 
 // First argument 0: an empty cache folder each time; 1: the folder holds the mesh's file. Second:
-// the map.
+// the map (0 the compound, 1 the crossroads, 2 the works yard, 3 the campus).
 void BM_LevelLoadFreshWorld(benchmark::State& state) {
     const bool cached = state.range(0) != 0;
     const int map = static_cast<int>(state.range(1));
@@ -45,14 +45,15 @@ void BM_LevelLoadFreshWorld(benchmark::State& state) {
         state.ResumeTiming();
         w->world.loadScene(w->scene);
         state.PauseTiming();
-        state.counters["from_file"] =
-            w->world.service<platform::Navigation>().lastMeshSource() == platform::Navigation::MeshSource::File;
+        const platform::Navigation& navigation = w->world.service<platform::Navigation>();
+        state.counters["from_file"] = navigation.lastMeshSource() == platform::Navigation::MeshSource::File;
+        state.counters["polygons"] = navigation.bakeStats().polygons;
         w.reset();
         empty.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LevelLoadFreshWorld)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LevelLoadFreshWorld)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LevelReloadSameWorld(benchmark::State& state) {
     LevelWorld w("", static_cast<int>(state.range(0)));
@@ -60,40 +61,5 @@ void BM_LevelReloadSameWorld(benchmark::State& state) {
     for (auto _ : state) w.world.loadScene(w.scene);
 }
 BENCHMARK(BM_LevelReloadSameWorld)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// The research campus (map 3), long and roofed over its bays and hall: its scene build and a fresh
-// bake of its mesh.
-void BM_CampusLoadFreshWorld(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto empty = std::make_unique<TempFolder>();
-        auto w = std::make_unique<LevelWorld>(empty->path(), 3);
-        state.ResumeTiming();
-        w->world.loadScene(w->scene);
-        state.PauseTiming();
-        state.counters["polygons"] = w->world.service<platform::Navigation>().bakeStats().polygons;
-        w.reset();
-        empty.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_CampusLoadFreshWorld)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// The works yard (map 2), bigger and with raised decks: its scene build and a fresh bake of its mesh.
-void BM_WorksYardLoadFreshWorld(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto empty = std::make_unique<TempFolder>();
-        auto w = std::make_unique<LevelWorld>(empty->path(), 2);
-        state.ResumeTiming();
-        w->world.loadScene(w->scene);
-        state.PauseTiming();
-        state.counters["polygons"] = w->world.service<platform::Navigation>().bakeStats().polygons;
-        w.reset();
-        empty.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_WorksYardLoadFreshWorld)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

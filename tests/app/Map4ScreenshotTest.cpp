@@ -3,40 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
-#include "../frontend/WindowTesting.h"
-#include "app/WindowMain.h"
-#include "frontend/Screenshot.h"
-#include "platform/testing/TestWorld.h"
-#include "scenes/LevelBoot.h"
-#include "scenes/SceneCatalog.h"
+#include "MapShot.h"
 
 namespace {
 
 using namespace windowtesting;
 
-frontend::Image shootMap(int map) {
-    platform::testing::TestWorld tw;
-    scenes::registerAll(tw.world);
-    scenes::makeRunObjects(tw.world);
-    std::string error;
-    app::WindowOptions o;
-    o.scene = scenes::prepareDirectStart(tw.world, 0, map, 2, error);  // a level without an intro
-    o.screenshotPath = shotPath(("campus" + std::to_string(map)).c_str());
-    o.screenshotFrame = 100;
-    frontend::Image img;
-    EXPECT_EQ(app::runWindow(tw.world, o), 0);
-    EXPECT_TRUE(frontend::readPng(o.screenshotPath, img, error)) << error;
-    if (!::testing::Test::HasFailure()) std::filesystem::remove(o.screenshotPath);
-    return img;
-}
-
 TEST(Map4ScreenshotTest, TheCampusIsAFullPictureUnlikeTheFirstMapWithPalePavingAndATealPath) {
     WINDOW_TEST_START();
-    const frontend::Image first = shootMap(0);
-    const frontend::Image campus = shootMap(3);
+    const frontend::Image first = shootMapLevel(0);
+    const frontend::Image campus = shootMapLevel(3);
     ASSERT_GT(campus.width, 0);
     ASSERT_EQ(campus.width, first.width);
     ASSERT_EQ(campus.height, first.height);
