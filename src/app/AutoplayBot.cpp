@@ -254,6 +254,58 @@ bool startOnNextMap(platform::World& world, int mode, int map) {
 
 }  // namespace
 
+LevelOutcome playToResult(platform::World& world, AutoplayBot& bot, double fps, double timeoutSeconds) {
+    // A team match has a result screen of its own.
+    if (auto* h = progress::MMStatsHolder::Instance.get(); h && words::gameMode(h->selectedMode) == words::GameMode::TeamMatch)
+        return playTeamMatch(world, bot, fps, timeoutSeconds);
+    LevelOutcome o;
+    if (auto* holder = progress::MMStatsHolder::Instance.get())
+        o.mode = holder->selectedMode, o.map = holder->selectedEnvID, o.level = holder->selectedLevelID;
+    auto coins = [&] { return world.service<platform::PreferenceStore>().getInt(progress::keys::haveCoins); };
+    const double frameTime = 1.0 / fps;
+    auto step = [&] {
+        bot.update();
+        world.step(frameTime);
+    };
+    const int coinsBefore = coins();
+    const double startTime = world.time().timeExact();
+    const auto wallStart = std::chrono::steady_clock::now();
+    const bool pressed = bot.pressResultButtons;
+    bot.pressResultButtons = false;
+    RunReport state;
+    for (bool first = true;; first = false) {
+        step();
+        if (first) world.forEachObject([&](GameObject& obj) { o.objectsAtStart += obj.isDestroyPending() ? 0 : 1; });
+        state = RunReport{};
+        readLevelState(world, state);
+        if (state.levelState == "mission complete" || state.levelState == "mission failed") break;
+        // A reward level shows its weapon or mode first; the player goes on to the results.
+        if (state.levelState == "reward")
+            if (auto* gm = levelplay::GameManagerScript::Instance.get(); gm && gm->rewardScreen)
+                if (platform::Transform* go = gm->rewardScreen->transform().find("RewardContent/BtnRewardContinue");
+                    go && tappable(&go->gameObject()))
+                    platform::tap(go->gameObject());
+        if (world.time().timeExact() - startTime > timeoutSeconds) break;
+    }
+    if (state.levelState == "mission complete") {
+        o.result = "won";
+        // The screen counts up and pays before it offers Next.
+        const scenes::GamePlayParts parts = scenes::findGamePlayParts(world);
+        for (int i = 0;
+             i < 6000 && !tappable(screenButton(parts, levelplay::UIManagerScript::kMissionCompleteScreen, "BtnNext")); ++i)
+            step();
+    } else {
+        o.result = state.levelState == "mission failed" ? "failed" : "timeout";
+    }
+    bot.pressResultButtons = pressed;
+    o.kills = state.kills;
+    if (auto* gm = levelplay::GameManagerScript::Instance.get()) o.headshots = gm->totalHeadshot;
+    o.coins = coins() - coinsBefore;
+    o.gameSeconds = world.time().timeExact() - startTime;
+    o.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return o;
+}
+
 std::vector<LevelOutcome> autoplay(platform::World& world, int levels, double fps,
                                    const std::function<void(const LevelOutcome&)>& onLevel, double timeoutSeconds,
                                    std::string* stopped) {
@@ -263,56 +315,20 @@ std::vector<LevelOutcome> autoplay(platform::World& world, int levels, double fp
     std::vector<LevelOutcome> out;
     AutoplayBot bot(world);
     const double frameTime = 1.0 / fps;
-    auto coins = [&] { return world.service<platform::PreferenceStore>().getInt(progress::keys::haveCoins); };
     auto step = [&] {
         bot.update();
         world.step(frameTime);
     };
     for (int n = 0; n < levels; ++n) {
+        bot.pressResultButtons = false;
+        LevelOutcome o = playToResult(world, bot, fps, timeoutSeconds);
         // A team match ends in the menu, with nothing to go on to.
         if (auto* h = progress::MMStatsHolder::Instance.get(); h && words::gameMode(h->selectedMode) == words::GameMode::TeamMatch) {
-            out.push_back(playTeamMatch(world, bot, fps, timeoutSeconds));
+            if (o.result != "timeout") leaveTeamMatchResult(world, fps, o);
+            out.push_back(o);
             if (onLevel) onLevel(out.back());
             break;
         }
-        LevelOutcome o;
-        if (auto* holder = progress::MMStatsHolder::Instance.get())
-            o.mode = holder->selectedMode, o.map = holder->selectedEnvID, o.level = holder->selectedLevelID;
-        const int coinsBefore = coins();
-        const double startTime = world.time().timeExact();
-        const auto wallStart = std::chrono::steady_clock::now();
-        bot.pressResultButtons = false;
-        RunReport state;
-        for (bool first = true;; first = false) {
-            step();
-            if (first) world.forEachObject([&](GameObject& obj) { o.objectsAtStart += obj.isDestroyPending() ? 0 : 1; });
-            state = RunReport{};
-            readLevelState(world, state);
-            if (state.levelState == "mission complete" || state.levelState == "mission failed") break;
-            // A reward level shows its weapon or mode first; the player goes on to the results.
-            if (state.levelState == "reward")
-                if (auto* gm = levelplay::GameManagerScript::Instance.get(); gm && gm->rewardScreen)
-                    if (platform::Transform* go = gm->rewardScreen->transform().find("RewardContent/BtnRewardContinue");
-                        go && tappable(&go->gameObject()))
-                        platform::tap(go->gameObject());
-            if (world.time().timeExact() - startTime > timeoutSeconds) break;
-        }
-        const scenes::GamePlayParts parts = scenes::findGamePlayParts(world);
-        if (state.levelState == "mission complete") {
-            o.result = "won";
-            // The screen counts up and pays before it offers Next.
-            for (int i = 0; i < 6000 && !tappable(screenButton(parts, levelplay::UIManagerScript::kMissionCompleteScreen,
-                                                                "BtnNext"));
-                 ++i)
-                step();
-        } else {
-            o.result = state.levelState == "mission failed" ? "failed" : "timeout";
-        }
-        o.kills = state.kills;
-        if (auto* gm = levelplay::GameManagerScript::Instance.get()) o.headshots = gm->totalHeadshot;
-        o.coins = coins() - coinsBefore;
-        o.gameSeconds = world.time().timeExact() - startTime;
-        o.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         out.push_back(o);
         if (onLevel) onLevel(o);
         if (n + 1 == levels) break;
@@ -329,6 +345,7 @@ std::vector<LevelOutcome> autoplay(platform::World& world, int levels, double fp
             continue;
         }
         // The last level of the ladder has no Next: the next map's first level follows.
+        const scenes::GamePlayParts parts = scenes::findGamePlayParts(world);
         if (o.result == "won" && !tappable(screenButton(parts, levelplay::UIManagerScript::kMissionCompleteScreen,
                                                          "BtnNext"))) {
             if (startOnNextMap(world, o.mode, o.map)) continue;

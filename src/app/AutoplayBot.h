@@ -43,6 +43,11 @@ struct LevelOutcome {
 
 std::string formatOutcome(const LevelOutcome& o);
 
+// Plays the level running in `world` with `bot` until its result screen is open and ready (a won
+// level's screen offers Next; a team match shows its completion screen), or until `timeoutSeconds`
+// of game time have passed ("timeout"). The bot leaves the screen's buttons alone.
+LevelOutcome playToResult(platform::World& world, AutoplayBot& bot, double fps, double timeoutSeconds);
+
 // Plays `levels` levels in a row with the bot, starting with the level loaded in `world`: a won level
 // goes on through its Next button (the last level of a ladder, which has none, by the next map's
 // first level), a failed one through Restart, a level that runs past `timeoutSeconds` of game time

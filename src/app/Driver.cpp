@@ -9,7 +9,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/AutoplayBot.h"
 #include "app/HeadlessRunner.h"
+#include "levelplay/GameManagerScript.h"
+#include "levelplay/GameSpwanerScript.h"
 #include "opponents/HealthScript.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Button.h"
@@ -34,6 +37,8 @@
 #include "scenes/GamePlayData.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/WeaponTable.h"
+#include "teammatch/DTMManagerScript.h"
+#include "teammatch/TDMVictoryDefeatScript.h"
 #include "words/Layers.h"
 
 namespace app {
@@ -290,6 +295,7 @@ Json Driver::dispatch(const Json& c) {
         return okAnswer().set("scene", world_.activeSceneName());
     }
     if (cmd == "advance") return advance(c);
+    if (cmd == "autoplay") return autoplay(c);
     if (cmd == "tap") return tap(c);
     if (cmd == "type") return type(c);
     if (cmd == "press") return button(c, true);
@@ -310,7 +316,7 @@ Json Driver::dispatch(const Json& c) {
         return okAnswer().set("path", path);
     }
     throw Bad("unknown command '" + cmd +
-              "'; commands: load, start, advance, tap, type, press, release, axis, look, place, widgets, tree, "
+              "'; commands: load, start, advance, autoplay, tap, type, press, release, axis, look, place, widgets, tree, "
               "prefs, time, level, screenshot");
 }
 
@@ -343,6 +349,32 @@ Json Driver::advance(const Json& c) {
     Json a = okAnswer().set("frames", static_cast<long long>(ran)).set("time", world_.time().timeExact());
     if (quit) a.set("quit", true);
     return a;
+}
+
+Json Driver::autoplay(const Json& c) {
+    double bound = kMaxAdvanceSeconds;
+    if (c.get("seconds")) {
+        bound = needNumber(c, "seconds", "the most seconds of game time to play");
+        if (!(bound > 0 && bound <= kMaxAdvanceSeconds))
+            throw Bad("\"seconds\" needs a number above 0 up to 600 (10 minutes of game time)");
+    }
+    // A level scene, in its intro or already playing.
+    if (!world_.findObjectOfType<levelplay::GameSpwanerScript>() && !levelplay::GameManagerScript::Instance &&
+        !teammatch::DTMManagerScript::Instance)
+        throw Bad("'autoplay' needs a running level (start one, or tap a level button and wait for its scene)");
+    AutoplayBot bot(world_);
+    const LevelOutcome o = playToResult(world_, bot, 1.0 / frameTime_, bound);
+    // The screen the level ended on.
+    RunReport after;
+    readLevelState(world_, after);
+    std::string screen = after.levelState;
+    if (teammatch::DTMManagerScript::Instance)
+        screen = world_.findObjectOfType<teammatch::TDMVictoryDefeatScript>() ? "team match result" : "";
+    return okAnswer()
+        .set("result", o.result)
+        .set("screen", o.result == "timeout" ? "" : screen)
+        .set("line", formatOutcome(o))
+        .set("time", world_.time().timeExact());
 }
 
 Json Driver::tap(const Json& c) {

@@ -6,6 +6,14 @@
 //   {"cmd":"load","scene":"Name"}                      load a scene by name
 //   {"cmd":"start","mode":0,"map":0,"level":0}         start a level directly, as the menus would
 //   {"cmd":"advance","frames":10} / {"seconds":1.5}    run whole frames at the fixed frame time
+//   {"cmd":"autoplay","seconds":600}                  the bot plays the running level with the player's input
+//                                                      until its result screen is open and ready, at most
+//                                                      "seconds" of game time (default and limit 600); answers
+//                                                      result ("won", "failed", a team match's "won", "lost"
+//                                                      or "draw", or "timeout"), screen ("mission complete",
+//                                                      also after survival's rank screen, "mission failed"
+//                                                      or "team match result"), and line (as --autoplay
+//                                                      prints it); a level in its intro is played from there
 //   {"cmd":"tap","widget":"BtnNext"}                   click a visible, interactable widget by name or path
 //   {"cmd":"type","text":"Rookie","clear":true}        type into the text field tapped last (clear: empty it
 //                                                      first); answers the field's path and its text
@@ -71,6 +79,7 @@ public:
 private:
     Json dispatch(const Json& command);
     Json advance(const Json& c);
+    Json autoplay(const Json& c);
     Json tap(const Json& c);
     Json type(const Json& c);
     Json button(const Json& c, bool down);

@@ -49,7 +49,13 @@ LevelOutcome playTeamMatch(platform::World& world, AutoplayBot& bot, double fps,
     o.kills = a;
     o.coins = coins() - coinsBefore;
     o.note = "team A " + std::to_string(a) + ", team B " + std::to_string(b);
+    o.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return o;
+}
 
+void leaveTeamMatchResult(platform::World& world, double fps, LevelOutcome& o) {
+    const double frameTime = 1.0 / fps;
+    const auto wallStart = std::chrono::steady_clock::now();
     // Next as soon as it shows; the screen's count-down takes the bot back otherwise.
     bool tapped = false;
     for (int i = 0; i < kMaxMenuFrames && world.activeSceneName() != words::kPlaySelectionScene; ++i) {
@@ -58,13 +64,12 @@ LevelOutcome playTeamMatch(platform::World& world, AutoplayBot& bot, double fps,
                 tapped = platform::tap(*next);
         world.step(frameTime);
     }
-    o.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    o.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const platform::GameObject* levels = world.find("TeamMatchLevels");
     if (world.activeSceneName() == words::kPlaySelectionScene)
         o.note += levels && levels->activeInHierarchy() ? ", back in MM2 at the team-match levels" : ", back in MM2";
     else
         o.note += ", still on the completion screen";
-    return o;
 }
 
 }  // namespace app

@@ -146,6 +146,8 @@ TEST_F(DriverTest, AnswersBadCommandsWithWhatIsWrong) {
         {R"({"cmd":"fly"})", "unknown command 'fly'"},
         {R"({"cmd":"advance"})", "\"frames\" or \"seconds\""},
         {R"({"cmd":"advance","frames":-1})", "whole number"},
+        {R"({"cmd":"autoplay"})", "needs a running level"},
+        {R"({"cmd":"autoplay","seconds":601})", "up to 600"},
         {R"({"cmd":"load","scene":"Nowhere"})", "no scene named 'Nowhere'"},
         {R"({"cmd":"start","mode":0,"map":4})", "is not a map"},
         {R"({"cmd":"tap","widget":"NoSuchButton"})", "no widget named 'NoSuchButton'"},
