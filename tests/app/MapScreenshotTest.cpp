@@ -18,6 +18,7 @@ struct ShotCase {
     const char* name;
     std::string scene;               // a scene, or the driver's start of a level
     std::vector<std::string> taps;   // made before the picture, once each can be taken
+    int frame;                       // the frame pictured
     std::function<void(const frontend::Image&)> ground;  // what the map's ground looks like, if checked
 };
 
@@ -64,15 +65,15 @@ double clearlyDifferent(const frontend::Image& a, const frontend::Image& b) {
 TEST(MapScreenshotTest, EveryMapAndTheTitleMenuIsAFullPictureUnlikeTheOthers) {
     WINDOW_TEST_START();
     // The title menu once a new player has taken the first day's reward and closed its panels.
-    const ShotCase cases[] = {{"title-menu", "MM", {"BtnPresentOK", "BtnCloseCalendar", "BtnCloseDaily"}, {}},
-                              {"map1-compound", mapLevel(0), {}, {}},
-                              {"map2-crossroads", mapLevel(1), {}, greyAsphaltAhead},
-                              {"map3-works-yard", mapLevel(2), {}, {}},
-                              {"map4-campus", mapLevel(3), {}, palePavingAndATealPath}};
+    const ShotCase cases[] = {{"title-menu", "MM", {"BtnPresentOK", "BtnCloseCalendar", "BtnCloseDaily"}, 90, {}},
+                              {"map1-compound", mapLevel(0), {}, 60, {}},
+                              {"map2-crossroads", mapLevel(1), {}, 60, greyAsphaltAhead},
+                              {"map3-works-yard", mapLevel(2), {}, 60, {}},
+                              {"map4-campus", mapLevel(3), {}, 60, palePavingAndATealPath}};
     std::vector<frontend::Image> shots;
     for (const ShotCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shots.push_back(shoot(c.scene, c.taps, {}, c.name, 100).image);
+        shots.push_back(shoot(c.scene, c.taps, {}, c.name, c.frame).image);
         const frontend::Image& img = shots.back();
         ASSERT_EQ(img.width, 1280);
         ASSERT_EQ(img.height, 720);
