@@ -137,6 +137,21 @@ TEST_F(DriverTest, PlaysASoloLevelThroughItsCommands) {
     EXPECT_EQ(send(R"({"cmd":"prefs"})").get("values")->get("Env_1")->asNumber(), 1);
 }
 
+// The bot plays the running level from its intro: cut short by its bound it answers a timeout with
+// no screen; given the time, a win on the mission-complete screen, with the level's line.
+TEST_F(DriverTest, AutoplayPlaysTheLevelToItsResultScreenWithinItsBound) {
+    send(R"({"cmd":"start","mode":0,"map":0,"level":0,"intro":true})");
+    Json played = send(R"({"cmd":"autoplay","seconds":1})");
+    EXPECT_EQ(played.get("result")->asString(), "timeout");
+    EXPECT_EQ(played.get("screen")->asString(), "");
+    EXPECT_LT(played.get("time")->asNumber(), 1.2);
+    played = send(R"({"cmd":"autoplay"})");
+    EXPECT_EQ(played.get("result")->asString(), "won");
+    EXPECT_EQ(played.get("screen")->asString(), "mission complete");
+    EXPECT_TRUE(played.get("line")->asString().starts_with("mode 0, map 0, level 0: won, kills ")) << played.dump();
+    EXPECT_NE(widgetText("MissionComplete/BtnNext"), "(not visible)") << "the screen offers Next";
+}
+
 TEST_F(DriverTest, AnswersBadCommandsWithWhatIsWrong) {
     struct Case { const char* line; const char* says; };
     const Case cases[] = {
