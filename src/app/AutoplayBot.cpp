@@ -111,17 +111,19 @@ platform::SphereCollider* nearestBomb(platform::World& world, Vec3 feet) {
 
 AutoplayBot::AutoplayBot(platform::World& world) : world_(world) {}
 
+void AutoplayBot::letGo() {
+    platform::Input& in = world_.input();
+    in.setButton(InputGroup::Touch, "Fire1", false);
+    in.setButton(InputGroup::CrossPlatform, "Aim", false);
+    in.setAxis(InputGroup::Touch, "Vertical", 0.0f);
+    in.setAxis(InputGroup::Touch, "Horizontal", 0.0f);
+    if (reloadHeld_) in.setButton(InputGroup::CrossPlatform, "Reload", false);
+    reloadHeld_ = false;
+}
+
 void AutoplayBot::update() {
     platform::Input& in = world_.input();
     const scenes::GamePlayParts parts = scenes::findGamePlayParts(world_);
-    auto letGo = [&] {
-        in.setButton(InputGroup::Touch, "Fire1", false);
-        in.setButton(InputGroup::CrossPlatform, "Aim", false);
-        in.setAxis(InputGroup::Touch, "Vertical", 0.0f);
-        in.setAxis(InputGroup::Touch, "Horizontal", 0.0f);
-        if (reloadHeld_) in.setButton(InputGroup::CrossPlatform, "Reload", false);
-        reloadHeld_ = false;
-    };
     // The result screens: Next after a win, Restart after a failure (the fallen player is gone by then).
     GameObject* next = screenButton(parts, levelplay::UIManagerScript::kMissionCompleteScreen, "BtnNext");
     GameObject* restart = screenButton(parts, levelplay::UIManagerScript::kMissionFailedScreen, "BtnRestart");

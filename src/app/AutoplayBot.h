@@ -17,6 +17,8 @@ public:
 
     // Sets this frame's input; call before each world step.
     void update();
+    // Lets go of every button and stick the bot holds.
+    void letGo();
 
     // While false the bot leaves the result screens' buttons alone (the runner reads the screen first).
     bool pressResultButtons = true;

@@ -364,6 +364,8 @@ Json Driver::autoplay(const Json& c) {
         throw Bad("'autoplay' needs a running level (start one, or tap a level button and wait for its scene)");
     AutoplayBot bot(world_);
     const LevelOutcome o = playToResult(world_, bot, 1.0 / frameTime_, bound);
+    // A level cut short by the bound is left with nothing held.
+    bot.letGo();
     // The screen the level ended on.
     RunReport after;
     readLevelState(world_, after);

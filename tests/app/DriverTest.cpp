@@ -137,14 +137,18 @@ TEST_F(DriverTest, PlaysASoloLevelThroughItsCommands) {
     EXPECT_EQ(send(R"({"cmd":"prefs"})").get("values")->get("Env_1")->asNumber(), 1);
 }
 
-// The bot plays the running level from its intro: cut short by its bound it answers a timeout with
-// no screen; given the time, a win on the mission-complete screen, with the level's line.
+// The bot plays the running level: cut short by its bound it answers a timeout with no screen and
+// holds nothing after; given the time, a win on the mission-complete screen, with the level's line.
 TEST_F(DriverTest, AutoplayPlaysTheLevelToItsResultScreenWithinItsBound) {
-    send(R"({"cmd":"start","mode":0,"map":0,"level":0,"intro":true})");
-    Json played = send(R"({"cmd":"autoplay","seconds":1})");
+    send(R"({"cmd":"start","mode":0,"map":0,"level":0})");
+    const double start = send(R"({"cmd":"time"})").get("time")->asNumber();
+    Json played = send(R"({"cmd":"autoplay","seconds":8})");
     EXPECT_EQ(played.get("result")->asString(), "timeout");
     EXPECT_EQ(played.get("screen")->asString(), "");
-    EXPECT_LT(played.get("time")->asNumber(), 1.2);
+    EXPECT_LT(played.get("time")->asNumber() - start, 8.2);
+    const platform::Input& input = t.world.input();
+    EXPECT_FALSE(input.getButton(platform::InputGroup::Touch, "Fire1"));
+    EXPECT_EQ(input.getAxis(platform::InputGroup::Touch, "Vertical"), 0.0f);
     played = send(R"({"cmd":"autoplay"})");
     EXPECT_EQ(played.get("result")->asString(), "won");
     EXPECT_EQ(played.get("screen")->asString(), "mission complete");
