@@ -34,7 +34,7 @@ struct PlayCase {
     GameMode mode;
     int map;
     // Survival's level screen leads to the survival arena: false plays survival on the map's own
-    // level scene (as --mode 4 --map N does) once the walk has reached the level button.
+    // level scene (as --mode 4 --map N does) once the walk has found the level button open.
     bool throughArena = false;
 };
 
@@ -87,6 +87,14 @@ void writeOpenSave(const std::string& path) {
     store.closeFile();
 }
 
+// Whether the visible widget whose path ends with `name` can be tapped.
+bool openButton(DriverScript& script, const std::string& name) {
+    const Json answer = script.send(R"({"cmd":"widgets"})");
+    for (const Json& w : answer.get("widgets")->items())
+        if (w.get("path")->asString().ends_with(name)) return w.get("interactable")->asBool();
+    return false;
+}
+
 class EveryModeOnEveryMap : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(EveryModeOnEveryMap, IsPlayedFromTheMenusToItsResultScreen) {
@@ -117,12 +125,14 @@ TEST_P(EveryModeOnEveryMap, IsPlayedFromTheMenusToItsResultScreen) {
         script.tapWhenReady("BtnStart");
     } else {
         script.tapWhenReady("BtnMap" + std::to_string(c.map));
-        script.tapWhenReady("BtnLevel0");
+        if (c.mode != GameMode::Survival || c.throughArena) script.tapWhenReady("BtnLevel0");
     }
     if (HasFatalFailure()) return;
     int level = scenes::levelNumbers(mode).first;
     if (c.mode == GameMode::Survival && !c.throughArena) {
-        // Until the arena is there, the level is started on the map as its direct start does.
+        // Survival's first level is open on the map's screen; it is played on the map's own scene,
+        // started as its direct start does.
+        EXPECT_TRUE(openButton(script, "SurvivalLevels/BtnLevel0"));
         script.send(R"({"cmd":"start","mode":4,"map":)" + std::to_string(c.map) + R"(,"level":1})");
     } else {
         ASSERT_TRUE(script.reaches(c.throughArena ? words::kSurvivalScene : levelScene)) << script.scene();
@@ -163,7 +173,7 @@ TEST_P(EveryModeOnEveryMap, IsPlayedFromTheMenusToItsResultScreen) {
         script.send(R"({"cmd":"advance","seconds":1})");
         EXPECT_NE(script.widgetText("MissionComplete/BtnNext"), "(not visible)");
         // The win moves this map's ladder on and no other map's (the robot invasion's first three
-        // maps share one ladder; survival has one for every map).
+        // maps share one ladder; survival has a single ladder for all the maps).
         EXPECT_EQ(script.pref(ladderOf(c.mode, c.map)), 1);
         for (int other = 0; other < kMapCount && c.mode != GameMode::Survival; ++other) {
             const bool shared = other == c.map || (c.mode == GameMode::RobotInvasion && other < 3 && c.map < 3);
