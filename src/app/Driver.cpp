@@ -317,7 +317,7 @@ Json Driver::dispatch(const Json& c) {
     }
     throw Bad("unknown command '" + cmd +
               "'; commands: load, start, advance, autoplay, tap, type, press, release, axis, look, place, widgets, tree, "
-              "prefs, time, level, screenshot");
+              "prefs, time, level, weapon, screenshot");
 }
 
 Json Driver::advance(const Json& c) {
