@@ -63,6 +63,8 @@ public:
     // The agent's simulated position on the mesh (the transform follows it with updatePosition).
     Vec3 nextPosition() const { return nextPosition_; }
     bool isOnNavMesh() const { return crowdIndex_ >= 0; }
+    // How finely it steers around other agents now (the service sets it each frame).
+    NavDetail detail() const { return detail_; }
 
 private:
     friend class Navigation;
@@ -86,6 +88,8 @@ private:
     // Parameters last handed to the crowd.
     float sentSpeed_ = -1.0f, sentAcceleration_ = -1.0f, sentRadius_ = -1.0f, sentHeight_ = -1.0f;
     bool sentAvoidance_ = true;
+    NavDetail detail_ = NavDetail::Full;
+    NavDetail sentDetail_ = NavDetail::Full;
     // Remaining distance cache.
     float remaining_ = 0.0f;
     uint64_t remainingFrame_ = ~0ull;
