@@ -83,6 +83,7 @@ private:
     Vec3 destination_{0.0f};
     Vec3 nextPosition_{0.0f};
     Vec3 lastWritten_{0.0f};        // the transform position the service wrote last
+    Vec3 lastAsked_{0.0f};          // what it asked the transform for then (lastWritten_ before rounding)
     Vec3 lastTried_{0.0f};          // where placement failed last
     Vec3 plannedFor_{0.0f};         // the destination the current path was searched for
     // Parameters last handed to the crowd.

@@ -528,7 +528,10 @@ bool Navigation::place(NavMeshAgent& agent, Vec3 position, bool keepDestination)
     agent.sentDetail_ = agent.detail_;
     agent.nextPosition_ = onMesh;
     agent.remainingFrame_ = ~0ull;
-    if (agent.updatePosition) agent.transform().setPosition(onMesh + Vec3(0, agent.baseOffset, 0));
+    if (agent.updatePosition) {
+        agent.lastAsked_ = onMesh + Vec3(0, agent.baseOffset, 0);
+        agent.transform().setPosition(agent.lastAsked_);
+    }
     agent.lastWritten_ = agent.transform().position();
     agent.lastTried_ = agent.lastWritten_;
     if (!keepDestination) agent.hasDestination_ = false;
@@ -740,15 +743,22 @@ void Navigation::onFrame(float dt) {
         const dtCrowdAgent* ag = crowd.getAgent(a->crowdIndex_);
         a->nextPosition_ = vec(ag->npos);
         Transform& tr = a->transform();
-        if (a->updatePosition) {
-            tr.setPosition(a->nextPosition_ + Vec3(0, a->baseOffset, 0));
+        // An agent that stands keeps its transform untouched, so what hangs under it (hit boxes)
+        // is not moved in the physics world for nothing.
+        const Vec3 wanted = a->nextPosition_ + Vec3(0, a->baseOffset, 0);
+        if (a->updatePosition && (wanted != a->lastAsked_ || tr.position() != a->lastWritten_)) {
+            tr.setPosition(wanted);
+            a->lastAsked_ = wanted;
             a->lastWritten_ = tr.position();
         }
         if (a->updateRotation && dt > 0.0f) {
             Vec3 flat(ag->vel[0], 0.0f, ag->vel[2]);
-            if (glm::length(flat) > 0.05f)
-                tr.setRotation(math::rotateTowards(tr.rotation(), math::lookRotation(glm::normalize(flat)),
-                                                   std::max(a->angularSpeed, 0.0f) * dt));
+            if (glm::length(flat) > 0.05f) {
+                const Quat now = tr.rotation();
+                const Quat turned = math::rotateTowards(now, math::lookRotation(glm::normalize(flat)),
+                                                        std::max(a->angularSpeed, 0.0f) * dt);
+                if (turned != now) tr.setRotation(turned);
+            }
         }
     }
 }
