@@ -304,12 +304,18 @@ void BM_SoldierFightFrame(benchmark::State& state) {
         world.step(kFrame);
     }
     double seconds = 0.0;
+    int farAgentFrames = 0;
+    const std::vector<NavMeshAgent*> agents = world.findObjectsOfType<NavMeshAgent>();
     for (auto _ : state) {
         moveTargets(world, targets);
         auto t0 = std::chrono::steady_clock::now();
         world.step(kFrame);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        for (const NavMeshAgent* a : agents) farAgentFrames += a->detail() == NavDetail::Far;
     }
+    // The share of soldiers on the far avoidance, over the run.
+    state.counters["far_share"] =
+        static_cast<double>(farAgentFrames) / static_cast<double>(state.iterations() * agents.size());
     state.counters["frame_us"] = seconds / static_cast<double>(state.iterations()) * 1e6;
     state.counters["us_per_soldier"] = seconds / static_cast<double>(state.iterations()) * 1e6 / count;
 }

@@ -716,8 +716,10 @@ void Navigation::onFrame(float dt) {
             impl_->steer(*ag, std::max(a.acceleration, 0.0f), std::max(a.stoppingDistance, 0.0f), a.autoBraking,
                          std::max(a.radius, 0.05f), maxSpeed, avoidance);
         a.detail_ = detailAt(view, detail_, vec(ag->npos), a.detail_);
-        // A far agent plans its avoidance every other frame, half the far agents in each frame.
-        const bool plansNow = a.detail_ == NavDetail::Full || ((frame_ + static_cast<uint64_t>(i)) & 1u) == 0;
+        // A far agent plans its avoidance only on its way somewhere, and then every other frame (half
+        // the far agents in each frame); standing, it leaves the steering to the others.
+        const bool plansNow = a.detail_ == NavDetail::Full ||
+                              (a.hasDestination_ && !a.stopped_ && ((frame_ + static_cast<uint64_t>(i)) & 1u) == 0);
         avoidance = avoidance && maxSpeed > 0.0f && plansNow;
         float radius = std::max(a.radius, 0.05f), height = std::max(a.height, 0.1f);
         float accel = std::max(a.acceleration, 0.0f);
