@@ -478,9 +478,18 @@ TEST_F(NavigationTest, AgentsMoveInScaledTimeAndMayLeaveTheirTransformAlone) {
 }
 
 TEST_F(NavigationTest, RunsRepeatUnderTheSameSeed) {
-    auto run = [] {
+    // Also with the player's camera off to the south, so the agents nearest it steer in full detail
+    // and the rest on the far avoidance.
+    auto run = [](bool camera) {
         TestWorld w(3);
         w.world.service<Navigation>().bake(walledFloor());
+        if (camera) {
+            GameObject& eye = w.object("Main Camera");
+            eye.setTag(kMainCameraTag);
+            eye.addComponent<Camera>();
+            eye.transform().setPosition({-20, 1.7f, -20});
+            eye.transform().setRotation(math::lookRotation({0, 0, -1}));
+        }
         std::vector<NavMeshAgent*> agents;
         for (int i = 0; i < 6; ++i) {
             GameObject& o = w.object("A" + std::to_string(i));
@@ -493,7 +502,8 @@ TEST_F(NavigationTest, RunsRepeatUnderTheSameSeed) {
         for (NavMeshAgent* a : agents) out.push_back(a->transform().position());
         return out;
     };
-    EXPECT_EQ(run(), run());
+    EXPECT_EQ(run(false), run(false));
+    EXPECT_EQ(run(true), run(true));
 }
 
 class NavigationSceneTest : public ::testing::Test {
