@@ -70,9 +70,9 @@ enum class NavPathStatus {
 
 // How finely an agent steers around other agents. The agents the player can make out (near the main
 // camera, or inside its view not too far off) get the full avoidance; the others a cheaper one,
-// sampled more coarsely, over a shorter range and every other frame (alternate agents in alternate
-// frames), that still keeps them off each other and gets them where they go. Without a main camera
-// every agent has the full one.
+// sampled more coarsely, over a shorter range, planned only while they walk and then every other
+// frame (alternate agents in alternate frames), that still keeps them off each other and gets them
+// where they go. Without a main camera every agent has the full one.
 enum class NavDetail { Full, Far };
 
 struct NavDetailSettings {
