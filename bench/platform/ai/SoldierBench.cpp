@@ -4,7 +4,9 @@
 // their sight lines are cast against, and their animators), against Detour's raw crowd driven with
 // the very commands the soldiers gave their agents in that frame. BM_SoldiersOverRawCrowd times both in
 // one loop and reports layer / raw; its guns hold fire. BM_SoldierFightFrame is a whole fight of the
-// game's rifle-soldier template (hit boxes, health, bullets that fly) for the per-soldier cost alone.
+// game's rifle-soldier template (hit boxes, health, bullets that fly) for the per-soldier cost alone,
+// over the same number of frames at every crowd size (so each size is timed over the same stretch of
+// the fight), seen by a player's camera standing at one edge of the map looking across it.
 #include <benchmark/benchmark.h>
 
 #include <DetourCrowd.h>
@@ -23,6 +25,8 @@
 #include "platform/ai/AITarget.h"
 #include "platform/ai/AITargetFinder.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Camera.h"
+#include "platform/core/MathUtil.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -38,6 +42,7 @@ using namespace platform;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 180;
 constexpr float kMapSize = 60.0f;
+constexpr int kFightFrames = 900;
 
 // Where target k is at time t: about 3 m/s on its own figure of eight over the map.
 Vec3 wander(int k, float t) {
@@ -288,21 +293,39 @@ void BM_SoldierFightFrame(benchmark::State& state) {
     buildMap(world);
     std::vector<GameObject*> targets = addTargets(world, count);
     for (int i = 0; i < count; ++i) world.instantiate(scenes::kRifleSoldier, spawn(i, count), Quat(1, 0, 0, 0));
+    // The player's view: eye height at the middle of the south edge, looking north over the map.
+    GameObject& eye = world.createObject("Main Camera");
+    eye.setTag(kMainCameraTag);
+    eye.addComponent<Camera>();
+    eye.transform().setPosition({0.0f, 1.7f, -kMapSize * 0.5f + 1.0f});
+    eye.transform().setRotation(math::lookRotation({0.0f, 0.0f, 1.0f}));
     for (int i = 0; i < kWarmUpFrames; ++i) {
         moveTargets(world, targets);
         world.step(kFrame);
     }
     double seconds = 0.0;
+    int farAgentFrames = 0;
+    const std::vector<NavMeshAgent*> agents = world.findObjectsOfType<NavMeshAgent>();
     for (auto _ : state) {
         moveTargets(world, targets);
         auto t0 = std::chrono::steady_clock::now();
         world.step(kFrame);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        for (const NavMeshAgent* a : agents) farAgentFrames += a->detail() == NavDetail::Far;
     }
+    // The share of soldiers on the far avoidance, over the run.
+    state.counters["far_share"] =
+        static_cast<double>(farAgentFrames) / static_cast<double>(state.iterations() * agents.size());
     state.counters["frame_us"] = seconds / static_cast<double>(state.iterations()) * 1e6;
     state.counters["us_per_soldier"] = seconds / static_cast<double>(state.iterations()) * 1e6 / count;
 }
 
-BENCHMARK(BM_SoldierFightFrame)->Arg(8)->Arg(16)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoldierFightFrame)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(128)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kFightFrames);
 
 }  // namespace

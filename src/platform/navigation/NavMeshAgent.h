@@ -63,6 +63,8 @@ public:
     // The agent's simulated position on the mesh (the transform follows it with updatePosition).
     Vec3 nextPosition() const { return nextPosition_; }
     bool isOnNavMesh() const { return crowdIndex_ >= 0; }
+    // How finely it steers around other agents now (the service sets it each frame).
+    NavDetail detail() const { return detail_; }
 
 private:
     friend class Navigation;
@@ -81,11 +83,14 @@ private:
     Vec3 destination_{0.0f};
     Vec3 nextPosition_{0.0f};
     Vec3 lastWritten_{0.0f};        // the transform position the service wrote last
+    Vec3 lastAsked_{0.0f};          // what it asked the transform for then (lastWritten_ before rounding)
     Vec3 lastTried_{0.0f};          // where placement failed last
     Vec3 plannedFor_{0.0f};         // the destination the current path was searched for
     // Parameters last handed to the crowd.
     float sentSpeed_ = -1.0f, sentAcceleration_ = -1.0f, sentRadius_ = -1.0f, sentHeight_ = -1.0f;
     bool sentAvoidance_ = true;
+    NavDetail detail_ = NavDetail::Full;
+    NavDetail sentDetail_ = NavDetail::Full;
     // Remaining distance cache.
     float remaining_ = 0.0f;
     uint64_t remainingFrame_ = ~0ull;

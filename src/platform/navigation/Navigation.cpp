@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/core/Camera.h"
 #include "platform/core/MathUtil.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/detail/NavMeshBake.h"
@@ -51,6 +52,45 @@ std::string describe(Vec3 p) {
 float horizontalDistance(Vec3 a, Vec3 b) {
     float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
+}
+
+// The crowd's avoidance settings: one per level of detail.
+constexpr unsigned char kFullAvoidance = 0;
+constexpr unsigned char kFarAvoidance = 1;
+// Screens up to this wide for their height count toward what the camera sees.
+constexpr float kWidestAspect = 2.2f;
+
+// Where the player looks from, for the agents' level of detail.
+struct Viewpoint {
+    bool any = false;           // false: no main camera, every agent in full detail
+    Vec3 at{0.0f};
+    Vec3 forward{0.0f, 0.0f, 1.0f};
+    float cosHalfView = 1.0f;   // cosine of the widest angle off the view's centre line it sees
+};
+
+Viewpoint viewpoint(const World& world) {
+    Viewpoint v;
+    const Camera* camera = world.mainCamera();
+    if (!camera) return v;
+    v.any = true;
+    v.at = camera->transform().position();
+    v.forward = camera->transform().forward();
+    const float halfHeight = glm::radians(std::clamp(camera->fieldOfView, 1.0f, 179.0f)) * 0.5f;
+    v.cosHalfView = std::cos(std::atan(std::tan(halfHeight) * kWidestAspect));
+    return v;
+}
+
+// Near the viewpoint, or inside its view within the view distance: full detail. A full-detail agent
+// turns far only past the limits by the margin, so one at a limit does not flicker between levels.
+NavDetail detailAt(const Viewpoint& v, const NavDetailSettings& s, Vec3 at, NavDetail was) {
+    if (!v.any) return NavDetail::Full;
+    const float slack = was == NavDetail::Full ? std::max(s.margin, 0.0f) : 0.0f;
+    const Vec3 d = at - v.at;
+    const float d2 = glm::dot(d, d);
+    const float nearLimit = s.nearDistance + slack, viewLimit = s.viewDistance + slack;
+    if (d2 <= nearLimit * nearLimit) return NavDetail::Full;
+    if (d2 > viewLimit * viewLimit) return NavDetail::Far;
+    return glm::dot(d, v.forward) >= v.cosHalfView * std::sqrt(d2) ? NavDetail::Full : NavDetail::Far;
 }
 
 // findRandomPointAroundCircle takes a plain function; while it runs this points at the world's
@@ -296,13 +336,16 @@ void Navigation::rebuildCrowd(int capacity) {
     impl_->capacity = capacity;
     impl_->crowd->getEditableFilter(0)->setIncludeFlags(detail::kWalkableFlag);
     impl_->crowd->getEditableFilter(0)->setExcludeFlags(0);
-    // Medium-quality avoidance of other agents: adaptive sampling, 5 directions, 2 rings, 2 levels.
-    dtObstacleAvoidanceParams avoid = *impl_->crowd->getObstacleAvoidanceParams(0);
+    // Near agents: medium-quality avoidance of other agents (adaptive sampling, 5 directions,
+    // 2 rings, 2 levels). Far ones: one level, so half the samples.
+    dtObstacleAvoidanceParams avoid = *impl_->crowd->getObstacleAvoidanceParams(kFullAvoidance);
     avoid.velBias = 0.5f;
     avoid.adaptiveDivs = 5;
     avoid.adaptiveRings = 2;
     avoid.adaptiveDepth = 2;
-    impl_->crowd->setObstacleAvoidanceParams(0, &avoid);
+    impl_->crowd->setObstacleAvoidanceParams(kFullAvoidance, &avoid);
+    avoid.adaptiveDepth = 1;
+    impl_->crowd->setObstacleAvoidanceParams(kFarAvoidance, &avoid);
     for (auto& [a, pos] : moving) place(*a, pos, true);
 }
 
@@ -427,19 +470,20 @@ void Navigation::removeFromCrowd(NavMeshAgent& agent) {
 
 namespace {
 
-dtCrowdAgentParams agentParams(const NavMeshAgent& a, float maxSpeed, bool avoidance) {
+dtCrowdAgentParams agentParams(const NavMeshAgent& a, float maxSpeed, bool avoidance, NavDetail detail) {
     dtCrowdAgentParams p{};
     p.radius = std::max(a.radius, 0.05f);  // the crowd divides by the radius when it brakes
     p.height = std::max(a.height, 0.1f);
     p.maxAcceleration = std::max(a.acceleration, 0.0f);
     p.maxSpeed = std::max(maxSpeed, 0.0f);
-    p.collisionQueryRange = p.radius * 8.0f;
+    // Other agents and walls within this range are steered around (far agents look less far).
+    p.collisionQueryRange = p.radius * (detail == NavDetail::Full ? 8.0f : 5.0f);
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
     // A standing agent has nothing to steer around; others steer around it.
     if (avoidance) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-    p.obstacleAvoidanceType = 0;
+    p.obstacleAvoidanceType = detail == NavDetail::Full ? kFullAvoidance : kFarAvoidance;
     p.queryFilterType = 0;
     p.userData = nullptr;
     return p;
@@ -462,7 +506,7 @@ bool Navigation::place(NavMeshAgent& agent, Vec3 position, bool keepDestination)
         agent.hasDestination_ = agent.hasDestination_ && keepDestination;
         return false;
     }
-    dtCrowdAgentParams params = agentParams(agent, agent.speed, true);
+    dtCrowdAgentParams params = agentParams(agent, agent.speed, true, agent.detail_);
     int idx = impl_->crowd->addAgent(ptr(onMesh), &params);
     if (idx < 0) {
         if (impl_->capacity > static_cast<int>(agents_.size())) {
@@ -481,9 +525,13 @@ bool Navigation::place(NavMeshAgent& agent, Vec3 position, bool keepDestination)
     agent.sentRadius_ = params.radius;
     agent.sentHeight_ = params.height;
     agent.sentAvoidance_ = true;
+    agent.sentDetail_ = agent.detail_;
     agent.nextPosition_ = onMesh;
     agent.remainingFrame_ = ~0ull;
-    if (agent.updatePosition) agent.transform().setPosition(onMesh + Vec3(0, agent.baseOffset, 0));
+    if (agent.updatePosition) {
+        agent.lastAsked_ = onMesh + Vec3(0, agent.baseOffset, 0);
+        agent.transform().setPosition(agent.lastAsked_);
+    }
     agent.lastWritten_ = agent.transform().position();
     agent.lastTried_ = agent.lastWritten_;
     if (!keepDestination) agent.hasDestination_ = false;
@@ -647,8 +695,10 @@ void Navigation::onFrame(float dt) {
     ++frame_;
     if (!impl_->crowd) return;
     dtCrowd& crowd = *impl_->crowd;
+    const Viewpoint view = viewpoint(world());
 
-    // 1. Agents that were moved by hand, placed late, or changed their tuning.
+    // 1. Agents that were moved by hand, placed late, or changed their tuning, and each agent's
+    // level of detail.
     for (size_t i = 0; i < agents_.size(); ++i) {
         NavMeshAgent& a = *agents_[i];
         if (a.crowdIndex_ < 0) {
@@ -665,18 +715,24 @@ void Navigation::onFrame(float dt) {
         if (a.hasDestination_ && !a.stopped_)
             impl_->steer(*ag, std::max(a.acceleration, 0.0f), std::max(a.stoppingDistance, 0.0f), a.autoBraking,
                          std::max(a.radius, 0.05f), maxSpeed, avoidance);
-        avoidance = avoidance && maxSpeed > 0.0f;
+        a.detail_ = detailAt(view, detail_, vec(ag->npos), a.detail_);
+        // A far agent plans its avoidance only on its way somewhere, and then every other frame (half
+        // the far agents in each frame); standing, it leaves the steering to the others.
+        const bool plansNow = a.detail_ == NavDetail::Full ||
+                              (a.hasDestination_ && !a.stopped_ && ((frame_ + static_cast<uint64_t>(i)) & 1u) == 0);
+        avoidance = avoidance && maxSpeed > 0.0f && plansNow;
         float radius = std::max(a.radius, 0.05f), height = std::max(a.height, 0.1f);
         float accel = std::max(a.acceleration, 0.0f);
         if (maxSpeed != a.sentSpeed_ || accel != a.sentAcceleration_ || radius != a.sentRadius_ ||
-            height != a.sentHeight_ || avoidance != a.sentAvoidance_) {
-            dtCrowdAgentParams p = agentParams(a, maxSpeed, avoidance);
+            height != a.sentHeight_ || avoidance != a.sentAvoidance_ || a.detail_ != a.sentDetail_) {
+            dtCrowdAgentParams p = agentParams(a, maxSpeed, avoidance, a.detail_);
             crowd.updateAgentParameters(a.crowdIndex_, &p);
             a.sentSpeed_ = maxSpeed;
             a.sentAcceleration_ = accel;
             a.sentRadius_ = radius;
             a.sentHeight_ = height;
             a.sentAvoidance_ = avoidance;
+            a.sentDetail_ = a.detail_;
         }
     }
 
@@ -689,15 +745,22 @@ void Navigation::onFrame(float dt) {
         const dtCrowdAgent* ag = crowd.getAgent(a->crowdIndex_);
         a->nextPosition_ = vec(ag->npos);
         Transform& tr = a->transform();
-        if (a->updatePosition) {
-            tr.setPosition(a->nextPosition_ + Vec3(0, a->baseOffset, 0));
+        // An agent that stands keeps its transform untouched, so what hangs under it (hit boxes)
+        // is not moved in the physics world for nothing.
+        const Vec3 wanted = a->nextPosition_ + Vec3(0, a->baseOffset, 0);
+        if (a->updatePosition && (wanted != a->lastAsked_ || tr.position() != a->lastWritten_)) {
+            tr.setPosition(wanted);
+            a->lastAsked_ = wanted;
             a->lastWritten_ = tr.position();
         }
         if (a->updateRotation && dt > 0.0f) {
             Vec3 flat(ag->vel[0], 0.0f, ag->vel[2]);
-            if (glm::length(flat) > 0.05f)
-                tr.setRotation(math::rotateTowards(tr.rotation(), math::lookRotation(glm::normalize(flat)),
-                                                   std::max(a->angularSpeed, 0.0f) * dt));
+            if (glm::length(flat) > 0.05f) {
+                const Quat now = tr.rotation();
+                const Quat turned = math::rotateTowards(now, math::lookRotation(glm::normalize(flat)),
+                                                        std::max(a->angularSpeed, 0.0f) * dt);
+                if (turned != now) tr.setRotation(turned);
+            }
         }
     }
 }

@@ -68,6 +68,19 @@ enum class NavPathStatus {
     Invalid,                       // no path
 };
 
+// How finely an agent steers around other agents. The agents the player can make out (near the main
+// camera, or inside its view not too far off) get the full avoidance; the others a cheaper one,
+// sampled more coarsely, over a shorter range, planned only while they walk and then every other
+// frame (alternate agents in alternate frames), that still keeps them off each other and gets them
+// where they go. Without a main camera every agent has the full one.
+enum class NavDetail { Full, Far };
+
+struct NavDetailSettings {
+    float nearDistance = 25.0f;  // full detail this close to the camera, whichever way it looks
+    float viewDistance = 40.0f;  // and this close inside its view
+    float margin = 2.0f;         // a full-detail agent turns far only this far beyond the limits
+};
+
 struct NavPath {
     NavPathStatus status = NavPathStatus::Invalid;
     std::vector<Vec3> corners;     // start, turning points, end
@@ -136,6 +149,8 @@ public:
     // Enabled, active agents; those on the mesh are moved each frame.
     size_t agentCount() const { return agents_.size(); }
     size_t agentsOnMesh() const;
+    void setDetailSettings(const NavDetailSettings& settings) { detail_ = settings; }
+    const NavDetailSettings& detailSettings() const { return detail_; }
 
 private:
     friend class NavMeshAgent;
@@ -178,6 +193,7 @@ private:
     int bakeThreads_ = 0;
     GeometryCollector collector_;
     Vec3 searchExtents_{2.0f, 4.0f, 2.0f};
+    NavDetailSettings detail_;
     std::vector<NavMeshAgent*> agents_;  // in the order they were enabled
     uint64_t frame_ = 0;
 };

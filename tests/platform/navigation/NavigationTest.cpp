@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Camera.h"
+#include "platform/core/MathUtil.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/testing/TestWorld.h"
@@ -44,6 +46,19 @@ protected:
         GameObject& o = t.object(name);
         o.transform().setPosition(p);
         return o.addComponent<NavMeshAgent>();
+    }
+
+    // The player's view: a main camera at `p` looking along `facing`.
+    GameObject& cameraAt(Vec3 p, Vec3 facing) {
+        GameObject& o = t.object("Main Camera");
+        o.setTag(kMainCameraTag);
+        o.addComponent<Camera>();
+        aim(o, p, facing);
+        return o;
+    }
+    static void aim(GameObject& camera, Vec3 p, Vec3 facing) {
+        camera.transform().setPosition(p);
+        camera.transform().setRotation(math::lookRotation(glm::normalize(facing)));
     }
 
     // Runs until the agent stands still near the end of its path, at most `seconds`.
@@ -369,7 +384,11 @@ TEST_F(NavigationTest, AgentsKeepTheirGoalsAcrossARebake) {
     EXPECT_TRUE(a.isOnNavMesh());
 }
 
-TEST_F(NavigationTest, ManyAgentsAllGetAPlaceAndStayOffEachOther) {
+// Crowds seen up close (no camera: every agent in full detail) and from far off (the cheaper
+// avoidance of far agents).
+class NavigationCrowdTest : public NavigationTest, public ::testing::WithParamInterface<NavDetail> {};
+
+TEST_P(NavigationCrowdTest, ManyAgentsAllGetAPlaceAndStayOffEachOther) {
     // A 30 x 30 m yard with a wall from x = -15 to 11. 36 agents (more than the crowd first holds)
     // cross through the gap to a grid of places on the other side, spaced so that one can pass
     // between two that stand, and clear of the gap's mouth.
@@ -377,6 +396,7 @@ TEST_F(NavigationTest, ManyAgentsAllGetAPlaceAndStayOffEachOther) {
     yard.addBox(at({0, -0.5f, 0}), {15, 0.5f, 15});
     yard.addBox(at({-2, 1.5f, 0}), {13, 1.5f, 0.25f});
     ASSERT_TRUE(nav.bake(yard));
+    if (GetParam() == NavDetail::Far) cameraAt({0, 1.7f, -80}, {0, 0, -1});  // 65 m off, looking away
     std::vector<NavMeshAgent*> agents;
     std::vector<Vec3> goals;
     for (int i = 0; i < 36; ++i) {
@@ -387,17 +407,57 @@ TEST_F(NavigationTest, ManyAgentsAllGetAPlaceAndStayOffEachOther) {
     EXPECT_EQ(nav.agentsOnMesh(), 36u);
     for (size_t i = 0; i < agents.size(); ++i) ASSERT_TRUE(agents[i]->setDestination(goals[i]));
     float closest = 1e9f;
+    int otherDetail = 0;
     for (int f = 0; f < 60 * 60; ++f) {
         t.frame();
         if (f % 10) continue;
-        for (size_t i = 0; i < agents.size(); ++i)
+        for (size_t i = 0; i < agents.size(); ++i) {
+            otherDetail += agents[i]->detail() != GetParam();
             for (size_t k = 0; k < i; ++k)
                 closest = std::min(closest, flatDistance(agents[i]->transform().position(),
                                                           agents[k]->transform().position()));
+        }
     }
+    EXPECT_EQ(otherDetail, 0);
     EXPECT_GT(closest, 0.5f);  // they jostle in the gap but never walk through each other
     for (size_t i = 0; i < agents.size(); ++i)
         EXPECT_LT(flatDistance(agents[i]->transform().position(), goals[i]), 0.3f) << "agent " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Detail, NavigationCrowdTest, ::testing::Values(NavDetail::Full, NavDetail::Far),
+                         [](const auto& info) { return info.param == NavDetail::Full ? "Near" : "Far"; });
+
+TEST_F(NavigationTest, AgentsTurnFullDetailAsThePlayerComesNearOrLooksAtThem) {
+    // An agent walks east along z = -5; the camera moves relative to it, facing it or facing away.
+    NavMeshAgent& a = agentAt({-8, 0, -5});
+    ASSERT_TRUE(a.setDestination({8, 0, -5}));
+    t.frame();
+    EXPECT_EQ(a.detail(), NavDetail::Full);  // no camera: nothing is far
+    GameObject& camera = cameraAt({0, 1.7f, -80}, {0, 0, -1});
+    struct Step {
+        float distance;    // south of the agent
+        bool facing;       // looking at it (else away)
+        NavDetail detail;
+    };
+    const Step approach[] = {
+        {70, true, NavDetail::Far},    // in view but too far to make out
+        {35, false, NavDetail::Far},   // looking away
+        {35, true, NavDetail::Full},   // looked at
+        {30, false, NavDetail::Far},
+        {26, false, NavDetail::Far},   // just outside the near distance
+        {24, false, NavDetail::Full},  // near, whichever way the camera looks
+        {26, false, NavDetail::Full},  // and not far again until past the margin
+        {28, false, NavDetail::Far},
+        {24, false, NavDetail::Full},
+    };
+    for (const Step& s : approach) {
+        Vec3 agentAt = a.nextPosition();
+        aim(camera, agentAt + Vec3(0, 1.7f, -s.distance), {0, 0, s.facing ? 1.0f : -1.0f});
+        t.frame();
+        EXPECT_EQ(a.detail(), s.detail) << s.distance << " m, " << (s.facing ? "facing" : "away");
+    }
+    EXPECT_TRUE(walkUntilArrived(a));  // switching levels on the way does not stop it
+    EXPECT_LT(flatDistance(a.transform().position(), {8, 0, -5}), 0.3f);
 }
 
 TEST_F(NavigationTest, AgentsMoveInScaledTimeAndMayLeaveTheirTransformAlone) {
@@ -418,9 +478,18 @@ TEST_F(NavigationTest, AgentsMoveInScaledTimeAndMayLeaveTheirTransformAlone) {
 }
 
 TEST_F(NavigationTest, RunsRepeatUnderTheSameSeed) {
-    auto run = [] {
+    // Also with the player's camera off to the south, so the agents nearest it steer in full detail
+    // and the rest on the far avoidance.
+    auto run = [](bool camera) {
         TestWorld w(3);
         w.world.service<Navigation>().bake(walledFloor());
+        if (camera) {
+            GameObject& eye = w.object("Main Camera");
+            eye.setTag(kMainCameraTag);
+            eye.addComponent<Camera>();
+            eye.transform().setPosition({-20, 1.7f, -20});
+            eye.transform().setRotation(math::lookRotation({0, 0, -1}));
+        }
         std::vector<NavMeshAgent*> agents;
         for (int i = 0; i < 6; ++i) {
             GameObject& o = w.object("A" + std::to_string(i));
@@ -433,7 +502,8 @@ TEST_F(NavigationTest, RunsRepeatUnderTheSameSeed) {
         for (NavMeshAgent* a : agents) out.push_back(a->transform().position());
         return out;
     };
-    EXPECT_EQ(run(), run());
+    EXPECT_EQ(run(false), run(false));
+    EXPECT_EQ(run(true), run(true));
 }
 
 class NavigationSceneTest : public ::testing::Test {
