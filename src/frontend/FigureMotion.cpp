@@ -27,6 +27,7 @@ constexpr int kSearchDepth = 6;         // parents searched for the figure's ani
 constexpr float kCrouchDrop = 0.4f;     // metres the hips sink in a crouch
 constexpr float kRecoilSeconds = 0.12f;
 constexpr float kFlinchSeconds = 0.3f;
+constexpr float kAttackShot = 0.5f;  // how far through an attack its shot goes off
 constexpr float kLowReadyDegrees = 32.0f;  // the gun's muzzle below the aim while not engaged
 
 enum class Joint { None, Body, LegL, LegR, KneeL, KneeR, GunArm, ShoulderL, ShoulderR };
@@ -76,6 +77,11 @@ Stance stanceOf(const platform::Animator& a, float now) {
     s.crouch = a.hasParameter(platform::pose::kCrouch) && a.getBool(platform::pose::kCrouch) ? 1.0f : 0.0f;
     s.raised = s.attack >= 0.0f || (a.hasParameter(platform::pose::kEngaging) && a.getBool(platform::pose::kEngaging));
     s.recoil = fading(a, platform::pose::kFiredAt, now, kRecoilSeconds);
+    // An attack fires halfway through (the shotgun robot's blast): the gun kicks there too.
+    if (s.attack >= kAttackShot) {
+        const float k = 1.0f - (s.attack - kAttackShot) * a.currentState()->length / kRecoilSeconds;
+        if (k > 0.0f) s.recoil = std::max(s.recoil, k * k);
+    }
     s.flinch = fading(a, platform::pose::kHitAt, now, kFlinchSeconds);
     return s;
 }

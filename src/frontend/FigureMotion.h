@@ -5,7 +5,7 @@
 // - "Body" sinks with the legs folded into a crouch while "Crouch" is set, and jolts back for a
 //   moment after "HitAt";
 // - "GunArm" hangs low until the figure engages (or attacks), then holds the gun at the shoulder and
-//   kicks back for a moment after "FiredAt";
+//   kicks back for a moment after "FiredAt" and halfway through an "Attack" (a robot's shot);
 // - "ShoulderL"/"ShoulderR" (a robot's arms) swing with the walk and strike through the "Attack"
 //   state: raised overhead, slashed down, drawn back.
 // A dying figure is left to its fall.

@@ -148,4 +148,18 @@ TEST_F(FigureMotionTest, TheMeleeRobotRaisesItsBladesOverheadAndSlashesDownThrou
     EXPECT_NEAR(glm::distance(drawn(kBlade), rest), 0.0f, 0.05f) << "and back at its side";
 }
 
+TEST_F(FigureMotionTest, TheShotgunRobotRaisesItsGunToStrikeAndItKicksAsTheBlastGoesOff) {
+    make(scenes::kShotgunRobot);
+    constexpr const char* kBarrel = "Body/Chassis/GunArm/Barrel";
+    const Vec3 low = drawn(kBarrel);
+    animator->play("Attack");  // 1.2 s, the blast halfway
+    t.seconds(0.5);
+    const Vec3 aimed = drawn(kBarrel);
+    EXPECT_GT(aimed.y, low.y + 0.1f) << "raised to aim";
+    t.seconds(0.12);
+    EXPECT_LT(drawn(kBarrel).z, aimed.z - 0.03f) << "the blast kicks it back";
+    t.seconds(0.2);
+    EXPECT_NEAR(glm::distance(drawn(kBarrel), aimed), 0.0f, 1e-3f);
+}
+
 }  // namespace
