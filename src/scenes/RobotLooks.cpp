@@ -33,15 +33,15 @@ void hull(World& w, GameObject& chassis, Vec4 metal) {
     lookPart(w, chassis, "LampCore", Shape::Sphere, {0, 0.34f, 0.26f}, Vec3(0.12f), kGlow);
 }
 
-// An arm hangs from a shoulder joint 1.35 m up, a little forward; the melee robot's ends in a blade.
-GameObject& arm(World& w, GameObject& chassis, bool left, bool blade, Vec4 metal) {
-    GameObject& shoulder = lookJoint(w, chassis, left ? "ShoulderL" : "ShoulderR", {left ? -0.46f : 0.46f, 0.45f, 0},
-                                     {-15, 0, 0});
+// An arm hangs from a shoulder 1.35 m up, a little forward. The melee robot's arms end in blades and
+// swing from their joints ("ShoulderL", "ShoulderR"); the shotgun robot's free arm stays at its side.
+void arm(World& w, GameObject& chassis, bool left, bool blade, Vec4 metal) {
+    const char* joint = !blade ? "Shoulder" : left ? "ShoulderL" : "ShoulderR";
+    GameObject& shoulder = lookJoint(w, chassis, joint, {left ? -0.46f : 0.46f, 0.45f, 0}, {-15, 0, 0});
     lookPart(w, shoulder, "ShoulderPad", Shape::Box, {0, 0.04f, 0}, {0.22f, 0.2f, 0.28f}, kEnemyRed);
     lookPart(w, shoulder, "StrutArm", Shape::Box, {0, -0.24f, 0}, {0.12f, 0.42f, 0.12f}, metal);
     lookPart(w, shoulder, "Claw", Shape::Box, {0, -0.48f, 0.02f}, {0.17f, 0.12f, 0.17f}, kDark);
     if (blade) lookPart(w, shoulder, "Blade", Shape::Box, {0, -0.78f, 0.05f}, {0.03f, 0.6f, 0.12f}, kBlade);
-    return shoulder;
 }
 
 // The shotgun robot's right arm is its gun, held forward from the shoulder and aimed as a soldier's is.
