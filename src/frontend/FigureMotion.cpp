@@ -122,7 +122,8 @@ Mat4 poseOf(Joint j, const Stance& s) {
         case Joint::KneeL: return turn(kneeDegrees(s, true));
         case Joint::KneeR: return turn(kneeDegrees(s, false));
         case Joint::GunArm:
-            return shift(Vec3(0.0f, 0.0f, -0.07f * s.recoil)) * turn(-6.0f * s.recoil + (s.raised ? 0.0f : kLowReadyDegrees));
+            return shift(Vec3(0.0f, 0.0f, -0.07f * s.recoil)) *
+                   turn(-6.0f * s.recoil + (s.raised ? 0.0f : kLowReadyDegrees));
         case Joint::ShoulderL: return turn(shoulderDegrees(s, true));
         case Joint::ShoulderR: return turn(shoulderDegrees(s, false));
         case Joint::None: break;

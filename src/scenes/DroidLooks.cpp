@@ -62,7 +62,8 @@ void dressTurretPost(World& w, GameObject& post) {
     lookPart(w, post, "Base", Shape::Cylinder, {0, -0.52f, 0}, {1.25f, 0.16f, 1.25f}, kDark);
     lookPart(w, post, "Stripe", Shape::Cylinder, {0, 0.3f, 0}, {0.98f, 0.1f, 0.98f}, kEnemyRed);
     lookPart(w, post, "Collar", Shape::Cylinder, {0, 0.62f, 0}, {0.7f, 0.1f, 0.7f}, kDark);
-    for (float x : {-0.44f, 0.44f}) lookPart(w, post, "PlateSide", Shape::Box, {x, -0.05f, 0}, {0.06f, 0.6f, 0.4f}, kSteel);
+    for (float x : {-0.44f, 0.44f})
+        lookPart(w, post, "PlateSide", Shape::Box, {x, -0.05f, 0}, {0.06f, 0.6f, 0.4f}, kSteel);
 }
 
 void dressTurretHead(World& w, GameObject& head) {

@@ -80,6 +80,32 @@ DroidGatling& gatling(World& w, GameObject& root, GameObject& aim, Vec3 muzzleAt
     return gun;
 }
 
+// The droids' shells with their looks: the wheeled droid's body box and gun turret, the turret's post
+// and turning head. The wrecks are made of the same, so a wreck takes the droid's place part for part.
+GameObject& wheelerBody(World& w, GameObject& root) {
+    GameObject& o = lookPart(w, root, "Body", Shape::Box, {0.0f, 0.8f, 0.0f}, {0.8f, 0.7f, 1.0f}, kDroidGrey);
+    dressWheelerBody(w, o);
+    return o;
+}
+
+GameObject& gunTurret(World& w, GameObject& root) {
+    GameObject& o = lookPart(w, root, "Turret", Shape::Box, {0.0f, 1.25f, 0.0f}, {0.4f, 0.25f, 0.5f}, kDroidDark);
+    dressGunTurret(w, o);
+    return o;
+}
+
+GameObject& turretPost(World& w, GameObject& root) {
+    GameObject& o = lookPart(w, root, "Body", Shape::Cylinder, {0.0f, 0.6f, 0.0f}, {0.9f, 1.2f, 0.9f}, kDroidGrey);
+    dressTurretPost(w, o);
+    return o;
+}
+
+GameObject& turretHead(World& w, GameObject& root) {
+    GameObject& o = lookPart(w, root, "Head", Shape::Box, {0.0f, 1.4f, 0.0f}, {0.6f, 0.4f, 0.7f}, kDroidDark);
+    dressTurretHead(w, o);
+    return o;
+}
+
 template <class Controller>
 Controller& controller(World& w, GameObject& root) {
     return w.createObject("Controller", &root.transform()).addComponent<Controller>();
@@ -89,16 +115,14 @@ GameObject& buildWheeler(World& w) {
     GameObject& root = w.createObject(kWheelerDroid);
     DroidHealth& hp = droidRoot(w, root, 100.0f, {0.0f, 1.0f, 0.3f});
     hp.debris = kWheelerDroidWreck;
-    GameObject& body = lookPart(w, root, "Body", Shape::Box, {0.0f, 0.8f, 0.0f}, {0.8f, 0.7f, 1.0f}, kDroidGrey);
+    GameObject& body = wheelerBody(w, root);
     hitVolume(body, {0.8f, 0.9f, 1.0f});
-    dressWheelerBody(w, body);
     auto& motor = root.addComponent<WheelerMovementMotor>();
     motor.rightWheel = &lookJoint(w, root, "RightWheel", {0.5f, 0.3f, 0.0f});
     motor.leftWheel = &lookJoint(w, root, "LeftWheel", {-0.5f, 0.3f, 0.0f});
     dressWheel(w, *motor.rightWheel);
     dressWheel(w, *motor.leftWheel);
-    GameObject& turret = lookPart(w, root, "Turret", Shape::Box, {0.0f, 1.25f, 0.0f}, {0.4f, 0.25f, 0.5f}, kDroidDark);
-    dressGunTurret(w, turret);
+    GameObject& turret = gunTurret(w, root);
     gatling(w, root, turret, {0.0f, 0.0f, 0.45f});
     controller<WheelerAttackMoveController>(w, root);
     return root;
@@ -125,11 +149,9 @@ GameObject& buildStatic(World& w) {
     GameObject& root = w.createObject(kStaticDroid);
     DroidHealth& hp = droidRoot(w, root, 120.0f, {0.0f, 1.4f, 0.0f});
     hp.debris = kStaticDroidWreck;
-    GameObject& body = lookPart(w, root, "Body", Shape::Cylinder, {0.0f, 0.6f, 0.0f}, {0.9f, 1.2f, 0.9f}, kDroidGrey);
+    GameObject& body = turretPost(w, root);
     hitVolume(body, {0.9f, 1.9f, 0.9f});
-    dressTurretPost(w, body);
-    GameObject& head = lookPart(w, root, "Head", Shape::Box, {0.0f, 1.4f, 0.0f}, {0.6f, 0.4f, 0.7f}, kDroidDark);
-    dressTurretHead(w, head);
+    GameObject& head = turretHead(w, root);
     GameObject& muzzle = lookJoint(w, head, "Muzzle", {0.0f, 0.0f, 0.6f});
     dressLaserMuzzle(w, muzzle);
     root.addComponent<DroidMotor>();
@@ -158,19 +180,9 @@ GameObject& buildWreck(World& w, const char* name, bool turret) {
     auto& wreck = root.addComponent<DroidDestroyer>();
     wreck.rigidbody = &body;
     wreck.destructionSpeed = 0.5f;
-    GameObject& shell = turret ? lookPart(w, root, "Body", Shape::Cylinder, {0.0f, 0.6f, 0.0f}, {0.9f, 1.2f, 0.9f}, kDroidGrey)
-                               : lookPart(w, root, "Body", Shape::Box, {0.0f, 0.8f, 0.0f}, {0.8f, 0.7f, 1.0f}, kDroidGrey);
+    GameObject& shell = turret ? turretPost(w, root) : wheelerBody(w, root);
     shell.addComponent<BoxCollider>().setSize({0.8f, 0.7f, 0.8f});
-    GameObject& top = turret ? lookPart(w, root, "Head", Shape::Box, {0.0f, 1.4f, 0.0f}, {0.6f, 0.4f, 0.7f}, kDroidDark)
-                             : lookPart(w, root, "Turret", Shape::Box, {0.0f, 1.25f, 0.0f}, {0.4f, 0.25f, 0.5f}, kDroidDark);
-    // The wreck wears the droid's own look, burnt out with it.
-    if (turret) {
-        dressTurretPost(w, shell);
-        dressTurretHead(w, top);
-    } else {
-        dressWheelerBody(w, shell);
-        dressGunTurret(w, top);
-    }
+    GameObject& top = turret ? turretHead(w, root) : gunTurret(w, root);
     wreck.partsToDestroy = {&top};
     GameObject& fire = lookPart(w, root, "Fire", Shape::Sphere, {0.0f, 1.0f, 0.0f}, Vec3(0.5f), kLaserRed);
     fire.addComponent<ParticleEmitter>();

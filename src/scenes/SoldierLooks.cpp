@@ -25,7 +25,8 @@ void dressSoldier(World& w, const SoldierFigure& f) {
             GameObject& hip = lookJoint(w, *f.legs, left ? "LegL" : "LegR", {x, 0.45f, 0});
             lookPart(w, hip, "Thigh", Shape::Capsule, {0, -0.22f, 0}, {0.18f, 0.5f, 0.18f}, trousers);
             GameObject& knee = lookJoint(w, hip, left ? "KneeL" : "KneeR", {0, -0.43f, 0});
-            lookPart(w, knee, "Shin", Shape::Capsule, {0, -0.2f, 0}, {0.16f, 0.46f, 0.16f}, trousers);
+            // The shin has the thigh's proportions, so the two are drawn as one mesh.
+            lookPart(w, knee, "Shin", Shape::Capsule, {0, -0.2f, 0}, {0.16f, 0.45f, 0.16f}, trousers);
             lookPart(w, knee, "Boot", Shape::Box, {0, -0.4f, 0.04f}, {0.15f, 0.12f, 0.26f}, kBoots);
         }
     }

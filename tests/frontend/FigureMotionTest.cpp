@@ -63,7 +63,8 @@ TEST_F(FigureMotionTest, StandingStillTheSoldierIsDrawnWhereHisPartsAre) {
     make(scenes::kRifleSoldier);
     animator->setBool(pose::kEngaging, true);
     t.frames(10);
-    for (const char* part : {kLeftBoot, kThigh, kFace, kGun, "Body/Torso/Vest"}) EXPECT_TRUE(drawnAsItStands(part)) << part;
+    for (const char* part : {kLeftBoot, kThigh, kFace, kGun, "Body/Torso/Vest"})
+        EXPECT_TRUE(drawnAsItStands(part)) << part;
 }
 
 TEST_F(FigureMotionTest, RunningTheLegsSwingInTurnsWiderAtSpeed) {
