@@ -82,27 +82,21 @@ DroidGatling& gatling(World& w, GameObject& root, GameObject& aim, Vec3 muzzleAt
 
 // The droids' shells with their looks: the wheeled droid's body box and gun turret, the turret's post
 // and turning head. The wrecks are made of the same, so a wreck takes the droid's place part for part.
-GameObject& wheelerBody(World& w, GameObject& root) {
-    GameObject& o = lookPart(w, root, "Body", Shape::Box, {0.0f, 0.8f, 0.0f}, {0.8f, 0.7f, 1.0f}, kDroidGrey);
-    dressWheelerBody(w, o);
-    return o;
-}
+struct Shell {
+    const char* name;
+    Shape kind;
+    Vec3 at, size;
+    Vec4 color;
+    void (*dress)(World&, GameObject&);
+};
+const Shell kWheelerBody{"Body", Shape::Box, {0.0f, 0.8f, 0.0f}, {0.8f, 0.7f, 1.0f}, kDroidGrey, dressWheelerBody};
+const Shell kGunTurret{"Turret", Shape::Box, {0.0f, 1.25f, 0.0f}, {0.4f, 0.25f, 0.5f}, kDroidDark, dressGunTurret};
+const Shell kTurretPost{"Body", Shape::Cylinder, {0.0f, 0.6f, 0.0f}, {0.9f, 1.2f, 0.9f}, kDroidGrey, dressTurretPost};
+const Shell kTurretHead{"Head", Shape::Box, {0.0f, 1.4f, 0.0f}, {0.6f, 0.4f, 0.7f}, kDroidDark, dressTurretHead};
 
-GameObject& gunTurret(World& w, GameObject& root) {
-    GameObject& o = lookPart(w, root, "Turret", Shape::Box, {0.0f, 1.25f, 0.0f}, {0.4f, 0.25f, 0.5f}, kDroidDark);
-    dressGunTurret(w, o);
-    return o;
-}
-
-GameObject& turretPost(World& w, GameObject& root) {
-    GameObject& o = lookPart(w, root, "Body", Shape::Cylinder, {0.0f, 0.6f, 0.0f}, {0.9f, 1.2f, 0.9f}, kDroidGrey);
-    dressTurretPost(w, o);
-    return o;
-}
-
-GameObject& turretHead(World& w, GameObject& root) {
-    GameObject& o = lookPart(w, root, "Head", Shape::Box, {0.0f, 1.4f, 0.0f}, {0.6f, 0.4f, 0.7f}, kDroidDark);
-    dressTurretHead(w, o);
+GameObject& shell(World& w, GameObject& root, const Shell& s) {
+    GameObject& o = lookPart(w, root, s.name, s.kind, s.at, s.size, s.color);
+    s.dress(w, o);
     return o;
 }
 
@@ -115,14 +109,14 @@ GameObject& buildWheeler(World& w) {
     GameObject& root = w.createObject(kWheelerDroid);
     DroidHealth& hp = droidRoot(w, root, 100.0f, {0.0f, 1.0f, 0.3f});
     hp.debris = kWheelerDroidWreck;
-    GameObject& body = wheelerBody(w, root);
+    GameObject& body = shell(w, root, kWheelerBody);
     hitVolume(body, {0.8f, 0.9f, 1.0f});
     auto& motor = root.addComponent<WheelerMovementMotor>();
     motor.rightWheel = &lookJoint(w, root, "RightWheel", {0.5f, 0.3f, 0.0f});
     motor.leftWheel = &lookJoint(w, root, "LeftWheel", {-0.5f, 0.3f, 0.0f});
     dressWheel(w, *motor.rightWheel);
     dressWheel(w, *motor.leftWheel);
-    GameObject& turret = gunTurret(w, root);
+    GameObject& turret = shell(w, root, kGunTurret);
     gatling(w, root, turret, {0.0f, 0.0f, 0.45f});
     controller<WheelerAttackMoveController>(w, root);
     return root;
@@ -149,9 +143,9 @@ GameObject& buildStatic(World& w) {
     GameObject& root = w.createObject(kStaticDroid);
     DroidHealth& hp = droidRoot(w, root, 120.0f, {0.0f, 1.4f, 0.0f});
     hp.debris = kStaticDroidWreck;
-    GameObject& body = turretPost(w, root);
+    GameObject& body = shell(w, root, kTurretPost);
     hitVolume(body, {0.9f, 1.9f, 0.9f});
-    GameObject& head = turretHead(w, root);
+    GameObject& head = shell(w, root, kTurretHead);
     GameObject& muzzle = lookJoint(w, head, "Muzzle", {0.0f, 0.0f, 0.6f});
     dressLaserMuzzle(w, muzzle);
     root.addComponent<DroidMotor>();
@@ -180,9 +174,9 @@ GameObject& buildWreck(World& w, const char* name, bool turret) {
     auto& wreck = root.addComponent<DroidDestroyer>();
     wreck.rigidbody = &body;
     wreck.destructionSpeed = 0.5f;
-    GameObject& shell = turret ? turretPost(w, root) : wheelerBody(w, root);
-    shell.addComponent<BoxCollider>().setSize({0.8f, 0.7f, 0.8f});
-    GameObject& top = turret ? turretHead(w, root) : gunTurret(w, root);
+    GameObject& remains = shell(w, root, turret ? kTurretPost : kWheelerBody);
+    remains.addComponent<BoxCollider>().setSize({0.8f, 0.7f, 0.8f});
+    GameObject& top = shell(w, root, turret ? kTurretHead : kGunTurret);
     wreck.partsToDestroy = {&top};
     GameObject& fire = lookPart(w, root, "Fire", Shape::Sphere, {0.0f, 1.0f, 0.0f}, Vec3(0.5f), kLaserRed);
     fire.addComponent<ParticleEmitter>();
