@@ -275,7 +275,7 @@ Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size
         Vec3 scale = r->shape == Shape::Capsule ? Vec3(r->size.x, r->size.x, r->size.z)
                      : r->shape == Shape::Plane ? Vec3(r->size.x, 1.0f, r->size.z)
                                                 : r->size;
-        Mat4 model = shapeMatrix(r->transform().localToWorldMatrix() * figurePose(*r), r->offset, scale);
+        Mat4 model = shapeMatrix(figureMatrix(*r), r->offset, scale);
         Vec3 centre(model[3]);
         float radius = 0.5f * std::sqrt(glm::dot(Vec3(model[0]), Vec3(model[0])) +
                                         ratio * ratio * glm::dot(Vec3(model[1]), Vec3(model[1])) +

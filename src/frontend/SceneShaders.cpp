@@ -154,6 +154,10 @@ void main() {
         shine = 0.8;
     } else if (surface == 7) {  // cloth: a fine weave
         albedo *= 0.93 + 0.1 * noise(uv * 30.0);
+    } else if (surface == 8) {  // metal plates: brushed streaks, dark seams at the edges
+        float edge = edgeDistance(vObject, on, vHalf);
+        albedo *= (0.86 + 0.14 * noise(vec2(uv.x * 40.0, uv.y * 2.0))) * (edge < 0.025 ? 0.6 : 1.0);
+        shine = 0.6;
     }
     float diffuse = max(dot(n, uLightDirection), 0.0);
     float shadow = diffuse > 0.0 ? shadowAt(vLight, 1.0 - diffuse) : 1.0;
@@ -165,6 +169,10 @@ void main() {
     vec3 sun = vec3(1.0, 0.95, 0.85);
     vec3 lit = albedo * (ambient + sun * 0.85 * diffuse * shadow) + sun * specular;
     float fog = 1.0 - exp(-uFogDensity * distance);
+    if (surface == 9) {  // a lamp shines its own colour and burns through the haze
+        lit = vColor.rgb * 1.4;
+        fog *= 0.4;
+    }
     FRAG = vec4(mix(lit, uFogColor, fog), vColor.a);
 }
 )";

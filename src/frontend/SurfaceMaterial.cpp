@@ -55,8 +55,13 @@ SurfaceLook surfaceOf(std::string_view name, platform::Vec4 color) {
                startsWith(name, "Ladder")) {
         look.surface = Surface::Wood;
     } else if (name == "Body" || name == "Torso" || name == "Vest" || name == "Legs" || startsWith(name, "Leg") ||
-               startsWith(name, "Arm") || name == "Pelvis" || name == "Spine") {
+               startsWith(name, "Arm") || name == "Pelvis" || name == "Spine" || name == "Thigh" || name == "Shin") {
         look.surface = Surface::Cloth;
+    } else if (startsWith(name, "Hull") || startsWith(name, "Plate") || startsWith(name, "Strut") ||
+               startsWith(name, "Blade") || startsWith(name, "Turret")) {
+        look.surface = Surface::Metal;
+    } else if (startsWith(name, "Eye") || startsWith(name, "Lamp") || startsWith(name, "LaserTip")) {
+        look.surface = Surface::Lamp;
     }
     return look;
 }

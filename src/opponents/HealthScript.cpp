@@ -18,6 +18,7 @@
 #include "platform/ai/AISoundSet.h"
 #include "platform/ai/AITargetFinder.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/PoseParameters.h"
 #include "platform/physics/Collider.h"
 #include "platform/effects/MinimapMarker.h"
 #include "platform/services/PreferenceStore.h"
@@ -173,6 +174,9 @@ void HealthScript::ReduceHealthAndShields(float damage) {
     // 3.
     currentTimeBeforeShieldRegen = timeBeforeShieldRegen;
     if (sound) sound->play(sound->hurtClip, 1.0f);
+    // The figure flinches at the hit (its look shows it).
+    if (platform::Animator* a = animator.get(); a && a->hasParameter(platform::pose::kHitAt))
+        a->setFloat(platform::pose::kHitAt, time().time());
     // 4. Stagger.
     if (health > 0.0f && damage > staggerThreshhold && canStagger && world().random().value() < staggerOdds &&
         timeTillNextStagger < 0.0f) {

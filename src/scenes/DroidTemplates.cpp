@@ -23,6 +23,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/playercontroller.h"
+#include "scenes/DroidLooks.h"
+#include "scenes/LookParts.h"
 #include "words/Layers.h"
 #include "words/Tags.h"
 
@@ -39,16 +41,6 @@ const Vec4 kLaserRed{1.0f, 0.2f, 0.15f, 1.0f};
 
 // Other droids and the player's own body do not hide the player or stop a droid's shot.
 constexpr int kDroidSightMask = Physics::kDefaultRaycastLayers & ~Physics::layerBit(words::kEnemyLayer);
-
-GameObject& piece(World& w, GameObject& parent, const char* name, Vec3 at, Shape kind, Vec3 size, Vec4 color) {
-    GameObject& o = w.createObject(name, &parent.transform());
-    o.transform().setLocalPosition(at);
-    auto& r = o.addComponent<ShapeRenderer>();
-    r.shape = kind;
-    r.size = size;
-    r.color = color;
-    return o;
-}
 
 // The droid's root with its health, brain and sight; its collider where the player's shots hit it.
 DroidHealth& droidRoot(World& w, GameObject& root, float health, Vec3 eyes) {
@@ -74,7 +66,8 @@ void hitVolume(GameObject& o, Vec3 size) {
 DroidGatling& gatling(World& w, GameObject& root, GameObject& aim, Vec3 muzzleAt) {
     auto& gun = root.addComponent<DroidGatling>();
     gun.aim = &aim;
-    GameObject& barrel = piece(w, aim, "Barrel", muzzleAt, Shape::Cylinder, {0.12f, 0.4f, 0.12f}, kDroidDark);
+    GameObject& barrel = lookJoint(w, aim, "Barrel", muzzleAt);
+    dressGatlingBarrel(w, barrel);
     gun.barrel = &barrel;
     gun.muzzle = &barrel;
     gun.range = 14.0f;
@@ -87,6 +80,26 @@ DroidGatling& gatling(World& w, GameObject& root, GameObject& aim, Vec3 muzzleAt
     return gun;
 }
 
+// The droids' shells with their looks: the wheeled droid's body box and gun turret, the turret's post
+// and turning head. The wrecks are made of the same, so a wreck takes the droid's place part for part.
+struct Shell {
+    const char* name;
+    Shape kind;
+    Vec3 at, size;
+    Vec4 color;
+    void (*dress)(World&, GameObject&);
+};
+const Shell kWheelerBody{"Body", Shape::Box, {0.0f, 0.8f, 0.0f}, {0.8f, 0.7f, 1.0f}, kDroidGrey, dressWheelerBody};
+const Shell kGunTurret{"Turret", Shape::Box, {0.0f, 1.25f, 0.0f}, {0.4f, 0.25f, 0.5f}, kDroidDark, dressGunTurret};
+const Shell kTurretPost{"Body", Shape::Cylinder, {0.0f, 0.6f, 0.0f}, {0.9f, 1.2f, 0.9f}, kDroidGrey, dressTurretPost};
+const Shell kTurretHead{"Head", Shape::Box, {0.0f, 1.4f, 0.0f}, {0.6f, 0.4f, 0.7f}, kDroidDark, dressTurretHead};
+
+GameObject& shell(World& w, GameObject& root, const Shell& s) {
+    GameObject& o = lookPart(w, root, s.name, s.kind, s.at, s.size, s.color);
+    s.dress(w, o);
+    return o;
+}
+
 template <class Controller>
 Controller& controller(World& w, GameObject& root) {
     return w.createObject("Controller", &root.transform()).addComponent<Controller>();
@@ -96,12 +109,14 @@ GameObject& buildWheeler(World& w) {
     GameObject& root = w.createObject(kWheelerDroid);
     DroidHealth& hp = droidRoot(w, root, 100.0f, {0.0f, 1.0f, 0.3f});
     hp.debris = kWheelerDroidWreck;
-    GameObject& body = piece(w, root, "Body", {0.0f, 0.8f, 0.0f}, Shape::Box, {0.8f, 0.7f, 1.0f}, kDroidGrey);
+    GameObject& body = shell(w, root, kWheelerBody);
     hitVolume(body, {0.8f, 0.9f, 1.0f});
     auto& motor = root.addComponent<WheelerMovementMotor>();
-    motor.rightWheel = &piece(w, root, "RightWheel", {0.5f, 0.3f, 0.0f}, Shape::Cylinder, {0.6f, 0.2f, 0.6f}, kDroidDark);
-    motor.leftWheel = &piece(w, root, "LeftWheel", {-0.5f, 0.3f, 0.0f}, Shape::Cylinder, {0.6f, 0.2f, 0.6f}, kDroidDark);
-    GameObject& turret = piece(w, root, "Turret", {0.0f, 1.25f, 0.0f}, Shape::Box, {0.4f, 0.25f, 0.5f}, kDroidDark);
+    motor.rightWheel = &lookJoint(w, root, "RightWheel", {0.5f, 0.3f, 0.0f});
+    motor.leftWheel = &lookJoint(w, root, "LeftWheel", {-0.5f, 0.3f, 0.0f});
+    dressWheel(w, *motor.rightWheel);
+    dressWheel(w, *motor.leftWheel);
+    GameObject& turret = shell(w, root, kGunTurret);
     gatling(w, root, turret, {0.0f, 0.0f, 0.45f});
     controller<WheelerAttackMoveController>(w, root);
     return root;
@@ -112,9 +127,10 @@ GameObject& buildHover(World& w) {
     DroidHealth& hp = droidRoot(w, root, 60.0f, {0.0f, 0.0f, 0.3f});
     hp.isExplodable = true;
     hp.explosionVFX = kDroidExplosion;
-    GameObject& mesh = piece(w, root, "Mesh", Vec3(0.0f), Shape::Sphere, Vec3(0.7f), kDroidGrey);
+    GameObject& mesh = lookPart(w, root, "Mesh", Shape::Sphere, Vec3(0.0f), Vec3(0.7f), kDroidGrey);
     hp.meshToBeExplode = &mesh;
     hitVolume(mesh, Vec3(0.8f));
+    dressHoverBall(w, mesh);
     auto& motor = root.addComponent<DroidHoverMotor>();
     motor.walkingSpeed = 3.0f;
     motor.hoverHeight = 1.3f;
@@ -127,10 +143,11 @@ GameObject& buildStatic(World& w) {
     GameObject& root = w.createObject(kStaticDroid);
     DroidHealth& hp = droidRoot(w, root, 120.0f, {0.0f, 1.4f, 0.0f});
     hp.debris = kStaticDroidWreck;
-    GameObject& body = piece(w, root, "Body", {0.0f, 0.6f, 0.0f}, Shape::Cylinder, {0.9f, 1.2f, 0.9f}, kDroidGrey);
+    GameObject& body = shell(w, root, kTurretPost);
     hitVolume(body, {0.9f, 1.9f, 0.9f});
-    GameObject& head = piece(w, root, "Head", {0.0f, 1.4f, 0.0f}, Shape::Box, {0.6f, 0.4f, 0.7f}, kDroidDark);
-    GameObject& muzzle = piece(w, head, "Muzzle", {0.0f, 0.0f, 0.6f}, Shape::Cylinder, {0.1f, 0.3f, 0.1f}, kLaserRed);
+    GameObject& head = shell(w, root, kTurretHead);
+    GameObject& muzzle = lookJoint(w, head, "Muzzle", {0.0f, 0.0f, 0.6f});
+    dressLaserMuzzle(w, muzzle);
     root.addComponent<DroidMotor>();
     auto& laser = root.addComponent<DroidLaser>();
     laser.aim = &head;
@@ -157,17 +174,15 @@ GameObject& buildWreck(World& w, const char* name, bool turret) {
     auto& wreck = root.addComponent<DroidDestroyer>();
     wreck.rigidbody = &body;
     wreck.destructionSpeed = 0.5f;
-    GameObject& shell = turret ? piece(w, root, "Body", {0.0f, 0.6f, 0.0f}, Shape::Cylinder, {0.9f, 1.2f, 0.9f}, kDroidGrey)
-                               : piece(w, root, "Body", {0.0f, 0.8f, 0.0f}, Shape::Box, {0.8f, 0.7f, 1.0f}, kDroidGrey);
-    shell.addComponent<BoxCollider>().setSize({0.8f, 0.7f, 0.8f});
-    GameObject& top = turret ? piece(w, root, "Head", {0.0f, 1.4f, 0.0f}, Shape::Box, {0.6f, 0.4f, 0.7f}, kDroidDark)
-                             : piece(w, root, "Turret", {0.0f, 1.25f, 0.0f}, Shape::Box, {0.4f, 0.25f, 0.5f}, kDroidDark);
+    GameObject& remains = shell(w, root, turret ? kTurretPost : kWheelerBody);
+    remains.addComponent<BoxCollider>().setSize({0.8f, 0.7f, 0.8f});
+    GameObject& top = shell(w, root, turret ? kTurretHead : kGunTurret);
     wreck.partsToDestroy = {&top};
-    GameObject& fire = piece(w, root, "Fire", {0.0f, 1.0f, 0.0f}, Shape::Sphere, Vec3(0.5f), kLaserRed);
+    GameObject& fire = lookPart(w, root, "Fire", Shape::Sphere, {0.0f, 1.0f, 0.0f}, Vec3(0.5f), kLaserRed);
     fire.addComponent<ParticleEmitter>();
     fire.setActive(false);
     wreck.effect = &fire;
-    GameObject& smoke = piece(w, root, "Smoke", {0.0f, 1.5f, 0.0f}, Shape::Sphere, Vec3(0.8f), kDroidDark);
+    GameObject& smoke = lookPart(w, root, "Smoke", Shape::Sphere, {0.0f, 1.5f, 0.0f}, Vec3(0.8f), kDroidDark);
     smoke.setActive(false);
     wreck.burnEffects = {&smoke};
     return root;

@@ -18,6 +18,7 @@
 #include "platform/ai/AITarget.h"
 #include "platform/ai/AITargetFinder.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/PoseParameters.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
@@ -27,9 +28,10 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/ShapeRenderer.h"
-#include "scenes/SoldierLooks.h"
 #include "platform/physics/SphereCollider.h"
 #include "scenes/LevelPickUps.h"
+#include "scenes/RobotLooks.h"
+#include "scenes/SoldierLooks.h"
 #include "words/Layers.h"
 #include "words/Tags.h"
 
@@ -41,6 +43,8 @@ using opponents::HealthScript;
 namespace {
 
 using P = AnimatorParameterType;
+
+constexpr float kLongAgo = -1000.0f;  // the time of a shot or hit that never was
 
 // What a soldier template is made of.
 struct SoldierKind {
@@ -61,8 +65,10 @@ struct SoldierKind {
 std::shared_ptr<const AnimatorController> soldierAnimations() {
     static const auto controller = [] {
         auto c = std::make_shared<AnimatorController>();
-        c->parameters = {{"Engaging", P::Bool}, {"Forwards", P::Float}, {"Speed", P::Float},
-                         {"Stagger", P::Trigger}, {"isDie", P::Trigger}};
+        c->parameters = {{"Engaging", P::Bool},         {"Forwards", P::Float},
+                         {"Speed", P::Float},           {"Stagger", P::Trigger},
+                         {"isDie", P::Trigger},         {pose::kCrouch, P::Bool},
+                         {pose::kFiredAt, P::Float, kLongAgo}, {pose::kHitAt, P::Float, kLongAgo}};
         c->states = {{"Idle", 1.0f, true}, {"Run", 0.8f, true}, {"Stagger", 0.6f}, {"Die", 1.2f}};
         c->transitions = {{"", "Die", {{"isDie"}}},
                           {"", "Stagger", {{"Stagger"}}},
@@ -79,7 +85,7 @@ std::shared_ptr<const AnimatorController> robotAnimations(bool melee) {
         auto c = std::make_shared<AnimatorController>();
         c->parameters = {{"walk", P::Trigger},   {"idle", P::Trigger},     {"attack", P::Trigger},
                          {"isDie", P::Trigger},  {"Stagger", P::Trigger},  {"Engaging", P::Bool},
-                         {"Forwards", P::Float}, {"Speed", P::Float}};
+                         {"Forwards", P::Float}, {"Speed", P::Float},   {pose::kHitAt, P::Float, kLongAgo}};
         AnimatorState attack = isMelee ? AnimatorState{"Attack", 1.0f, false, 1.0f,
                                                        {{0.3f, true, "PlayMeeleAttackSoundEffect"},
                                                         {0.8f, true, "EndAttackMeleeRobot"},
@@ -269,6 +275,7 @@ GameObject& buildRobot(World& w, const char* name, bool melee) {
     controller.steering = false;
     controller.body = &body;
     controller.bodyRemovalDelay = 5.0f;
+    root.addComponent<AIAnimationDriver>();  // the walk's speed, for the stride
 
     auto& health = root.addComponent<HealthScript>();
     health.health = melee ? 150.0f : 120.0f;
@@ -277,8 +284,9 @@ GameObject& buildRobot(World& w, const char* name, bool melee) {
     health.animator = &animator;
     health.killByTeamID = 0;
     const Vec4 metal = melee ? Vec4(0.55f, 0.55f, 0.6f, 1.0f) : Vec4(0.4f, 0.45f, 0.35f, 1.0f);
-    hitBox(w, body, "Chassis", {0, 0.9f, 0}, {0.8f, 1.2f, 0.6f}, false, 1.0f, metal, health);
+    auto& chassis = hitBox(w, body, "Chassis", {0, 0.9f, 0}, {0.8f, 1.2f, 0.6f}, false, 1.0f, metal, health);
     auto& head = hitBox(w, body, "Head", {0, 1.75f, 0}, Vec3(0.4f), true, 2.0f, {0.9f, 0.3f, 0.1f, 1.0f}, health);
+    dressRobot(w, {&chassis.gameObject(), &head.gameObject(), melee, metal});
     health.Head = &head.gameObject();
     target.aimPoint = &head.gameObject();
 

@@ -1,4 +1,5 @@
-// What a soldier looks like: legs with boots, a shirt under a vest, arms that hold the gun, a head
+// What a soldier looks like: legs jointed at hip and knee ("LegL", "KneeL" …, for the front end
+// to walk and crouch them) with boots, a shirt under a vest, arms that hold the gun, a head
 // under a helmet, in the uniform's colour with the side's colour on the helmet band, the vest's
 // stripe and the armbands, so friend and foe read apart at a distance. The hit boxes stay where
 // they are, unseen; the figure's parts hang from them, so a falling body takes its look along.

@@ -1,6 +1,6 @@
 // The first level as it is drawn: a soldier ahead shows his uniform and his side's colour at the
-// crosshair with the player's weapon in the lower right, and a container throws the sun's shadow
-// on the ground beside it. The real level is started as the direct start does and shot in a window.
+// crosshair with the player's weapon in the lower right, robots and droids ahead show the enemy's
+// red and their glowing eyes, and a container throws the sun's shadow on the ground beside it. The real level is started as the direct start does and shot in a window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +15,9 @@
 #include "platform/core/Camera.h"
 #include "platform/core/MathUtil.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/PoseParameters.h"
+#include "scenes/DroidTemplates.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/SceneCatalog.h"
@@ -104,6 +107,43 @@ TEST(LookWindowTest, ASoldierAheadShowsHisColoursAtTheCrosshairAndTheWeaponIsHel
         for (int x = img.width * 20 / 100; x < img.width * 45 / 100; ++x, ++leftTotal)
             leftDark += brightness(img.at(x, y)) < 120;
     EXPECT_LT(leftDark, leftTotal / 10) << "the weapon reaches across the lower left";
+}
+
+TEST(LookWindowTest, RobotsAndDroidsAheadShowTheEnemysRedAndTheirGlowingEyes) {
+    WINDOW_TEST_START();
+    const Pose pose{{1.0f, 0.0f, -14.0f}, 0.0f};
+    // A line across the view 9 m ahead, put down late so that they stand where they were put;
+    // a soldier crouching at the end of it.
+    const char* lineUp[] = {scenes::kMeleeRobot, scenes::kShotgunRobot, scenes::kWheelerDroid, scenes::kHoverDroid,
+                            scenes::kStaticDroid, scenes::kRifleSoldier};
+    int frame = 0;
+    platform::Ref<platform::GameObject> soldier;
+    KeepOnFailure keep;
+    frontend::Image img = shootLevel("robots", pose, keep.path, [&](platform::World& w, const frontend::SceneView& view) {
+        if (++frame == 85 && view.valid()) {
+            const Vec3 ahead = glm::normalize(Vec3(view.rotation * Vec3(0, 0, 1)) * Vec3(1, 0, 1));
+            const Vec3 side(ahead.z, 0.0f, -ahead.x);
+            for (int i = 0; i < 6; ++i) {
+                const Vec3 at = pose.feet + ahead * 9.0f + side * (2.0f * static_cast<float>(i) - 5.0f);
+                platform::GameObject* o =
+                    w.instantiate(lineUp[i], at, platform::math::quatFromEuler(Vec3(0.0f, pose.yaw + 180.0f, 0.0f)));
+                if (i == 5) soldier = o;
+            }
+        }
+        if (auto* s = soldier.get())
+            if (auto* a = s->getComponent<platform::Animator>()) a->setBool(platform::pose::kCrouch, true);
+    });
+    ASSERT_GT(img.width, 0);
+    ASSERT_GE(frame, 85);
+    int red = 0, glow = 0;
+    for (int y = img.height / 4; y < img.height * 3 / 4; ++y)
+        for (int x = img.width / 8; x < img.width * 7 / 8; ++x) {
+            glm::u8vec3 p = img.at(x, y);
+            red += p.x > 120 && p.x > 2 * p.y && p.x > 2 * p.z && p.x < 235;
+            glow += p.x > 235 && p.y > 60 && p.y < 170 && p.z < 110;
+        }
+    EXPECT_GT(red, 300) << "the enemy's red on robots and droids";
+    EXPECT_GT(glow, 40) << "their glowing eyes";
 }
 
 TEST(LookWindowTest, AContainerThrowsTheSunsShadowOnTheGroundBesideIt) {

@@ -22,6 +22,8 @@ TEST(SurfaceMaterialTest, TheLevelsPiecesReadAsWhatTheyAre) {
         {"WarehouseA", Surface::Siding},   {"Office", Surface::Siding},      {"Container3", Surface::Container},
         {"Crate7", Surface::Wood},         {"Torso", Surface::Cloth},        {"LegL", Surface::Cloth},
         {"Head", Surface::Plain},          {"Muzzle", Surface::Plain},       {"", Surface::Plain},
+        {"Thigh", Surface::Cloth},         {"Hull", Surface::Metal},         {"StrutShin", Surface::Metal},
+        {"EyeVisor", Surface::Lamp},       {"LampCore", Surface::Lamp},      {"Blade", Surface::Metal},
     };
     for (const auto& c : cases) EXPECT_EQ(surfaceOf(c.name, grey).surface, c.surface) << c.name;
     // A see-through colour is glass whatever the name.

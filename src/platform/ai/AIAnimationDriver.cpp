@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/ai/AIController.h"
 #include "platform/ai/AITarget.h"
 #include "platform/ai/AITargetFinder.h"
 #include "platform/animation/Animator.h"
@@ -20,6 +21,7 @@ void AIAnimationDriver::onAwake() {
     if (!animator) animator = getComponent<Animator>();
     agent_ = getComponent<NavMeshAgent>();
     finder_ = getComponent<AITargetFinder>();
+    controller_ = getComponent<AIController>();
 }
 
 void AIAnimationDriver::onEnable() {
@@ -41,6 +43,10 @@ void AIAnimationDriver::onUpdate() {
         a->setBool(engagingParameter, engaging != 0);
         engaging_ = engaging;
     }
+    AIController* controller = controller_.get();
+    const int crouching = controller && controller->hasCover() ? 1 : 0;
+    if (crouching != crouching_ && a->hasParameter(crouchParameter)) a->setBool(crouchParameter, crouching != 0);
+    crouching_ = crouching;
     NavMeshAgent* agent = agent_.get();
     Vec3 v = agent && agent->isActiveAndEnabled() ? agent->velocity() : Vec3(0.0f);
     float speed = glm::length(v);
@@ -58,6 +64,11 @@ void AIAnimationDriver::onUpdate() {
 void AIAnimationDriver::stagger() {
     if (disengaged_) return;
     if (Animator* a = animator.get()) a->setTrigger(staggerTrigger);
+}
+
+void AIAnimationDriver::fired() {
+    Animator* a = animator.get();
+    if (!disengaged_ && a && a->hasParameter(firedAtParameter)) a->setFloat(firedAtParameter, time().time());
 }
 
 void AIAnimationDriver::disengage() {

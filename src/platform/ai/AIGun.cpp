@@ -2,6 +2,7 @@
 #include "platform/ai/AIGun.h"
 
 #include "platform/ai/AIAimRotator.h"
+#include "platform/ai/AIAnimationDriver.h"
 #include "platform/ai/AIBullet.h"
 #include "platform/ai/AIController.h"
 #include "platform/ai/AISoundSet.h"
@@ -16,6 +17,7 @@ void AIGun::onAwake() {
     finder_ = getComponent<AITargetFinder>();
     rotator_ = getComponent<AIAimRotator>();
     sounds_ = getComponent<AISoundSet>();
+    driver_ = getComponent<AIAnimationDriver>();
 }
 
 Vec3 AIGun::muzzlePosition() const {
@@ -68,6 +70,7 @@ GameObject* AIGun::fireAt(Vec3 aim) {
     if (auto* b = bullet->getComponent<AIBullet>()) b->owner = &transform().root()->gameObject();
     ++fired_;
     if (AISoundSet* s = sounds_.get()) s->playFire();
+    if (AIAnimationDriver* d = driver_.get()) d->fired();
     return bullet;
 }
 

@@ -13,6 +13,7 @@ class AIController;
 class AITargetFinder;
 class AIAimRotator;
 class AISoundSet;
+class AIAnimationDriver;
 
 class AIGun : public Component {
 public:
@@ -38,6 +39,7 @@ private:
     Ref<AITargetFinder> finder_;
     Ref<AIAimRotator> rotator_;
     Ref<AISoundSet> sounds_;
+    Ref<AIAnimationDriver> driver_;
     double nextShot_ = 0.0;
     int inBurst_ = 0;
     int fired_ = 0;
