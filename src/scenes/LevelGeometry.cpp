@@ -48,6 +48,15 @@ GameObject& addDecor(World& w, GameObject& parent, std::string name, Vec3 centre
     return o;
 }
 
+GameObject& addLadderLook(World& w, GameObject& parent, std::string name, Vec3 foot, float height, Vec4 color) {
+    GameObject& look = addPoint(w, parent, std::move(name), foot);
+    for (float side : {-0.4f, 0.4f})
+        addDecor(w, look, "Stile", foot + Vec3(side, height * 0.5f, 0), Vec3(0.08f, height, 0.08f), color);
+    for (float y = 0.3f; y < height; y += 0.4f)
+        addDecor(w, look, "Rung", foot + Vec3(0, y, 0), Vec3(0.8f, 0.05f, 0.05f), color);
+    return look;
+}
+
 GameObject& addPoint(World& w, GameObject& parent, std::string name, Vec3 position, float yawDegrees) {
     GameObject& o = w.createObject(std::move(name), &parent.transform());
     o.transform().setPosition(position);

@@ -22,6 +22,10 @@ platform::GameObject& addRamp(platform::World& w, platform::GameObject& parent, 
 platform::GameObject& addDecor(platform::World& w, platform::GameObject& parent, std::string name,
                                platform::Vec3 centre, platform::Vec3 size, platform::Vec4 color,
                                platform::Shape shape = platform::Shape::Box);
+// How a ladder standing at `foot` looks: two stiles `height` tall and a rung every 0.4 m, drawn
+// only (the ladder's climbing volume is its own template).
+platform::GameObject& addLadderLook(platform::World& w, platform::GameObject& parent, std::string name,
+                                    platform::Vec3 foot, float height, platform::Vec4 color);
 // An empty marker point (player starts, spawn places, bomb places).
 platform::GameObject& addPoint(platform::World& w, platform::GameObject& parent, std::string name,
                                platform::Vec3 position, float yawDegrees = 0.0f);

@@ -127,13 +127,7 @@ std::vector<Vec3> buildCatwalk(World& w, GameObject& root) {
     // Ladders up the deck's north face from the alley behind it, drawn as two stiles and rungs.
     const std::vector<Vec3> feet = {Vec3(0, 0, 34.4f), Vec3(24, 0, 34.4f)};
     n = 0;
-    for (Vec3 foot : feet) {
-        GameObject& look = addPoint(w, root, numbered("LadderLook", n++), foot);
-        for (float side : {-0.4f, 0.4f})
-            addDecor(w, look, "Stile", foot + Vec3(side, top * 0.5f, 0), Vec3(0.08f, top, 0.08f), kSafetyYellow);
-        for (float y = 0.3f; y < top; y += 0.4f)
-            addDecor(w, look, "Rung", foot + Vec3(0, y, 0), Vec3(0.8f, 0.05f, 0.05f), kSafetyYellow);
-    }
+    for (Vec3 foot : feet) addLadderLook(w, root, numbered("LadderLook", n++), foot, top, kSafetyYellow);
     return feet;
 }
 
