@@ -29,13 +29,13 @@ MapLayout buildSurvivalArenaLayout(World& w) {
     addPoint(w, starts, "Start1", Vec3(-5, 0.1f, -26));
     addPoint(w, starts, "Start2", Vec3(5, 0.1f, -26));
 
-    // Enemy spawning places all round the hall, so that some are always more than 50 m from the
-    // player: the four corners, the rack aisles, the back aisle, the walkway, among the containers
-    // and the crates.
+    // Enemy spawning places all round the hall on its floor, so that some are always more than 50 m
+    // from the player: the four corners, the rack aisles, the back aisle, among the containers and
+    // the crates. None is up on the walkway, whose narrow deck would bring them on in single file.
     GameObject& spawns = w.createObject(kSpawningPointsName, &root.transform());
     m.spawningPoints = &spawns;
-    const Vec3 spawnAt[] = {{-44, 0.1f, -28}, {44, 0.1f, -28}, {-44, 0.1f, 0},    {-29.5f, 0.1f, 6}, {-36.5f, 0.1f, -10},
-                            {-44, 0.1f, 29},  {0, 0.1f, 30},   {44, 0.1f, 29},    {-15, deck, 24.5f}, {15, deck, 24.5f},
+    const Vec3 spawnAt[] = {{-44, 0.1f, -28}, {44, 0.1f, -28}, {-46, 0.1f, 0},    {-25, 0.1f, 3.5f}, {-39, 0.1f, -10.5f},
+                            {-44, 0.1f, 29},  {0, 0.1f, 30},   {44, 0.1f, 29},    {-34, 0.1f, 16},   {22, 0.1f, -29},
                             {44, 0.1f, 4},    {30, 0.1f, 8},   {16, 0.1f, -8},    {-14, 0.1f, 14}};
     addSpawningPoints(w, spawns, spawnAt);
 
@@ -43,7 +43,7 @@ MapLayout buildSurvivalArenaLayout(World& w) {
     // carries its eight places.
     GameObject& bombs = w.createObject(kBombPlacesName, &root.transform());
     m.bombPlaces = &bombs;
-    const Vec3 bombAt[] = {{-29.5f, 0.5f, -10}, {-36.5f, 0.5f, 6}, {0, deck + 0.4f, 24.5f}, {34, 0.5f, -6},
+    const Vec3 bombAt[] = {{-32, 0.5f, -10.5f}, {-39, 0.5f, 3.5f}, {0, deck + 0.4f, 24.5f}, {34, 0.5f, -6},
                            {6, 0.5f, 0},        {-12, 0.5f, -26},  {24, 0.5f, 29},          {-44, 0.5f, -20}};
     addBombPlaces(w, bombs, bombAt);
     return m;

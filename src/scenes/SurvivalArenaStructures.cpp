@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/core/MathUtil.h"
 #include "scenes/LevelGeometry.h"
 #include "scenes/SurvivalArenaLayout.h"
 
@@ -41,6 +42,22 @@ void addRailing(World& w, GameObject& root, std::string name, float y, Vec3 a, V
     const Vec3 span = b - a;
     const Vec3 size(std::max(std::abs(span.x), 0.1f), 1.0f, std::max(std::abs(span.z), 0.1f));
     addBlock(w, root, std::move(name), Vec3(centre.x, y + 0.5f, centre.z), size, kSafetyYellow);
+}
+
+// A ramp with the space under it filled, so that its sides are walls from the floor: nothing is
+// caught on the edge of its slab or walks in beneath it.
+void addFilledRamp(World& w, GameObject& root, std::string name, Vec3 foot, float width, float length, float rise,
+                   float yaw) {
+    addRamp(w, root, name, foot, width, length, rise, kSafetyYellow, yaw);
+    constexpr int kSteps = 8;
+    const float step = length / kSteps;
+    const Quat turn = math::quatFromEuler(Vec3(0.0f, yaw, 0.0f));
+    for (int k = 1; k < kSteps; ++k) {
+        const float top = rise * static_cast<float>(k) / kSteps - 0.35f;
+        if (top < 0.1f) continue;
+        const Vec3 centre = foot + turn * Vec3(0.0f, 0.0f, step * (static_cast<float>(k) + 0.5f)) + Vec3(0, top * 0.5f, 0);
+        addBlock(w, root, name + "Fill" + std::to_string(k), centre, Vec3(width, top, step), kSteel, yaw);
+    }
 }
 
 }  // namespace
@@ -94,29 +111,30 @@ void buildHall(World& w, GameObject& root) {
 }
 
 void buildRacks(World& w, GameObject& root) {
-    // Each run is solid, a dark block 1.2 m deep and 4.5 m tall; its blue uprights, orange beams and
-    // the cartons on its three shelves are drawn over both faces.
+    // The rows run east to west, so that their aisles open on the hall's middle. Each run is solid, a
+    // dark block 1.2 m deep and 4.5 m tall; its blue uprights, orange beams and the cartons on its
+    // three shelves are drawn over both faces.
     const float height = 4.5f;
     struct Run { float from, to; };
-    const Run runs[] = {{-16.0f, -4.0f}, {0.0f, 12.0f}};
+    const Run runs[] = {{-44.0f, -34.0f}, {-30.0f, -20.0f}};
     int n = 0;
-    for (float x : {-40.0f, -33.0f, -26.0f})
+    for (float z : {-14.0f, -7.0f, 0.0f, 7.0f})
         for (const Run& run : runs) {
             const float length = run.to - run.from;
             const float mid = (run.from + run.to) * 0.5f;
-            GameObject& rack = addBlock(w, root, numbered("Rack", n), Vec3(x, height * 0.5f, mid),
-                                        Vec3(1.2f, height, length), kRackShadow);
-            for (float z = run.from; z <= run.to + 0.01f; z += 3.0f)
-                addDecor(w, rack, "Upright", Vec3(x, height * 0.5f + 0.05f, z), Vec3(1.34f, height + 0.1f, 0.12f),
+            GameObject& rack = addBlock(w, root, numbered("Rack", n), Vec3(mid, height * 0.5f, z),
+                                        Vec3(length, height, 1.2f), kRackShadow);
+            for (float x = run.from; x <= run.to + 0.01f; x += 2.5f)
+                addDecor(w, rack, "Upright", Vec3(x, height * 0.5f + 0.05f, z), Vec3(0.12f, height + 0.1f, 1.34f),
                          kRackBlue);
             for (float y : {0.15f, 1.6f, 3.05f, 4.5f})
-                addDecor(w, rack, "Beam", Vec3(x, y, mid), Vec3(1.3f, 0.15f, length), kBeamOrange);
+                addDecor(w, rack, "Beam", Vec3(mid, y, z), Vec3(length, 0.15f, 1.3f), kBeamOrange);
             // Cartons on every shelf, with a gap here and there that differs from rack to rack.
             int slot = 0;
             for (float y : {0.7f, 2.15f, 3.6f})
-                for (float z = run.from + 0.9f; z < run.to - 0.5f; z += 1.5f, ++slot)
+                for (float x = run.from + 0.9f; x < run.to - 0.5f; x += 1.25f, ++slot)
                     if ((slot + n) % 5 != 2)
-                        addDecor(w, rack, "Carton", Vec3(x, y, z), Vec3(1.28f, 0.95f, 1.2f), kCarton);
+                        addDecor(w, rack, "Carton", Vec3(x, y, z), Vec3(1.05f, 0.95f, 1.28f), kCarton);
             ++n;
         }
 }
@@ -129,6 +147,8 @@ void buildContainersAndCrates(World& w, GameObject& root) {
         {{40, 1.3f, -6}, across, 0, kContainerGreen}, {{24, 1.3f, 2}, along, 0, kContainerBlue},
         {{40, 1.3f, 12}, across, 0, kContainerRust},  {{40, 3.9f, 12}, across, 0, kContainerGreen},
         {{18, 1.3f, 14}, along, 20, kContainerGreen}, {{-20, 1.3f, -26}, along, 0, kContainerBlue},
+        {{14, 1.3f, -18}, across, 0, kContainerRust}, {{-12, 1.3f, 2}, across, 0, kContainerGreen},
+        {{32, 1.3f, -26}, along, 0, kContainerGreen}, {{28, 1.3f, 20}, across, 0, kContainerBlue},
     };
     int n = 0;
     for (const Box& c : containers) {
@@ -144,11 +164,24 @@ void buildContainersAndCrates(World& w, GameObject& root) {
         }
     }
 
+    // The site office in the middle of the hall: two cabins with a gap between, one more on top.
+    const Vec4 kCabin{0.85f, 0.83f, 0.76f, 1.0f};
+    const Vec3 cabin(8, 2.8f, 3);
+    for (const Vec3& at : {Vec3(-6, 1.4f, -8), Vec3(6, 1.4f, -8), Vec3(6, 4.2f, -8)}) {
+        GameObject& c = addBlock(w, root, numbered("Cabin", n++), at, cabin, kCabin);
+        addDecor(w, c, "Window", at + Vec3(0, 0.3f, -1.52f), Vec3(5, 0.9f, 0.05f), kRackShadow);
+        addDecor(w, c, "Band", at + Vec3(0, -1.2f, 0), cabin * Vec3(1, 0, 1) + Vec3(0.06f, 0.4f, 0.06f), kBeamOrange);
+    }
+
     // Stacks of crates, so many high, about the middle and the front of the hall.
     struct Stack { float x, z; int high; };
     const Stack stacks[] = {{10, -10, 2}, {11.2f, -10, 1}, {10, -11.2f, 1}, {-8, -6, 2}, {-9.2f, -6, 2},
                             {10, 6, 3},   {11.2f, 6, 1},   {-16, -18, 2}, {-16, -16.8f, 1}, {20, -22, 1},
-                            {21.2f, -22, 2}, {-5, 12, 2},  {-16, 4, 1},   {-17.2f, 4, 2}, {8, -26, 1}};
+                            {21.2f, -22, 2}, {-5, 12, 2},  {-16, 4, 1},   {-17.2f, 4, 2}, {8, -26, 1},
+                            // In the back aisle and the side aisles, so that none is one long lane.
+                            {-30, 29.5f, 2}, {-30, 30.7f, 2}, {-8, 30.6f, 3}, {-6.8f, 30.6f, 1}, {10, 28.6f, 2},
+                            {11.2f, 28.6f, 1}, {32, 30.4f, 2}, {32, 29.2f, 1}, {-46.6f, -16, 2}, {-45.4f, -16, 1},
+                            {-46.6f, 14, 2}, {46.6f, 18, 2}, {45.4f, 18, 1}, {46.6f, -16, 2}, {46.6f, -17.2f, 1}};
     n = 0;
     for (const Stack& s : stacks)
         for (int level = 0; level < s.high; ++level)
@@ -167,9 +200,9 @@ std::vector<Vec3> buildWalkway(World& w, GameObject& root) {
                      kSteel);
 
     // Ramps up to both ends from the side aisles, and one from the hall's middle up to its front edge.
-    addRamp(w, root, "WalkwayRampWest", Vec3(-46, 0, 24.5f), 4, 12, top, kSafetyYellow, 90.0f);
-    addRamp(w, root, "WalkwayRampEast", Vec3(46, 0, 24.5f), 4, 12, top, kSafetyYellow, -90.0f);
-    addRamp(w, root, "WalkwayRampMiddle", Vec3(0, 0, 6), 3, 16, top, kSafetyYellow, 0.0f);
+    addFilledRamp(w, root, "WalkwayRampWest", Vec3(-46, 0, 24.5f), 4, 12, top, 90.0f);
+    addFilledRamp(w, root, "WalkwayRampEast", Vec3(46, 0, 24.5f), 4, 12, top, -90.0f);
+    addFilledRamp(w, root, "WalkwayRampMiddle", Vec3(0, 0, 6), 3, 16, top, 0.0f);
 
     // Railings, open where the middle ramp meets the deck and where the ladders come up its back edge.
     addRailing(w, root, "RailFrontWest", top, Vec3(-34, 0, 22.05f), Vec3(-1.5f, 0, 22.05f));

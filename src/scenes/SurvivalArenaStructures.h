@@ -12,7 +12,7 @@ namespace scenes::arena {
 // The concrete floor, the four walls with the loading doors in the south one, and the open roof's
 // trusses and lamps (drawn only: the sun reaches the floor between them).
 void buildHall(platform::World& w, platform::GameObject& root);
-// Three rows of pallet racks in the west half, each in two runs with a cross aisle between.
+// Four rows of pallet racks in the west half, each in two runs with a cross aisle between.
 void buildRacks(platform::World& w, platform::GameObject& root);
 // Shipping containers, some stacked two high, in the east half, and crate stacks about the floor.
 void buildContainersAndCrates(platform::World& w, platform::GameObject& root);
