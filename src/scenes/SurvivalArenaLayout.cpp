@@ -44,7 +44,7 @@ MapLayout buildSurvivalArenaLayout(World& w) {
     GameObject& bombs = w.createObject(kBombPlacesName, &root.transform());
     m.bombPlaces = &bombs;
     const Vec3 bombAt[] = {{-32, 0.5f, -10.5f}, {-39, 0.5f, 3.5f}, {0, deck + 0.4f, 24.5f}, {34, 0.5f, -6},
-                           {6, 0.5f, 0},        {-12, 0.5f, -26},  {24, 0.5f, 29},          {-44, 0.5f, -20}};
+                           {6, 0.5f, 0},        {-12, 0.5f, -26},  {24, 0.5f, 29},          {-40, 0.5f, -22}};
     addBombPlaces(w, bombs, bombAt);
     return m;
 }
