@@ -1,6 +1,6 @@
-// The second map played: chosen from the play selection's map buttons, and one level of every mode
-// (survival's first level, the others' level 0) played by the autoplay bot from the executable's
-// flags to its result.
+// The second map played: chosen from the play selection's map buttons, and level 0 of every mode
+// that plays on a map played by the autoplay bot from the executable's flags to its result.
+// (Survival plays its own arena whatever the map.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,8 +55,7 @@ TEST(Map2PlayTest, TheBotPlaysALevelOfEveryModeOnTheSecondMapToItsResult) {
     const Case cases[] = {{0, 0, ": won, "},
                           {1, 0, ", back in MM2 at the team-match levels"},
                           {2, 0, ": won, "},
-                          {3, 0, ": won, "},
-                          {4, 1, ": won, "}};
+                          {3, 0, ": won, "}};
     for (const Case& c : cases) {
         platform::testing::TempFolder folder;
         const std::string flags = "--headless --autoplay --quiet --seed 1 --map 1 --mode " + std::to_string(c.mode) +

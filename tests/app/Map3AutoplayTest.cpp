@@ -1,6 +1,6 @@
 // The works yard (map 2) played by the executable's bot, one level of each mode from its direct
-// start: solo, robot invasion, bomb defusal and survival won, the team match to its completion and
-// back to the team-match levels.
+// start: solo, robot invasion and bomb defusal won, the team match to its completion and back to the
+// team-match levels. (Survival plays its own arena whatever the map.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +20,6 @@ TEST(Map3Autoplay, OneLevelOfEveryModeIsPlayedToItsResult) {
     const ModeCase cases[] = {{0, 0, "won", ""},
                               {2, 0, "won", ""},
                               {3, 0, "won", ""},
-                              {4, 1, "won", ""},
                               {1, 0, "", "back in MM2 at the team-match levels"}};
     for (const ModeCase& c : cases) {
         const std::string flags = "--mode " + std::to_string(c.mode) + " --map 2 --level " + std::to_string(c.level);
