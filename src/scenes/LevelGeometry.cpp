@@ -1,6 +1,7 @@
 // Building blocks of the level layouts.
 #include "scenes/LevelGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/BoxCollider.h"
@@ -46,6 +47,13 @@ GameObject& addDecor(World& w, GameObject& parent, std::string name, Vec3 centre
     shape.color = color;
     shape.castShadows = false;
     return o;
+}
+
+GameObject& addRailing(World& w, GameObject& parent, std::string name, float y, Vec3 a, Vec3 b, Vec4 color) {
+    const Vec3 centre = (a + b) * 0.5f;
+    const Vec3 span = b - a;
+    const Vec3 size(std::max(std::abs(span.x), 0.1f), 1.0f, std::max(std::abs(span.z), 0.1f));
+    return addBlock(w, parent, std::move(name), Vec3(centre.x, y + 0.5f, centre.z), size, color);
 }
 
 GameObject& addLadderLook(World& w, GameObject& parent, std::string name, Vec3 foot, float height, Vec4 color) {

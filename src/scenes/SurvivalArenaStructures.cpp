@@ -36,14 +36,6 @@ constexpr float kWallHeight = 9.0f;
 
 std::string numbered(const char* name, int i) { return name + std::to_string(i); }
 
-// A solid railing 1 m high along the deck at height `y`, from `a` to `b` (both at floor level).
-void addRailing(World& w, GameObject& root, std::string name, float y, Vec3 a, Vec3 b) {
-    const Vec3 centre = (a + b) * 0.5f;
-    const Vec3 span = b - a;
-    const Vec3 size(std::max(std::abs(span.x), 0.1f), 1.0f, std::max(std::abs(span.z), 0.1f));
-    addBlock(w, root, std::move(name), Vec3(centre.x, y + 0.5f, centre.z), size, kSafetyYellow);
-}
-
 // A ramp with the space under it filled, so that its sides are walls from the floor: nothing is
 // caught on the edge of its slab or walks in beneath it.
 void addFilledRamp(World& w, GameObject& root, std::string name, Vec3 foot, float width, float length, float rise,
@@ -205,11 +197,11 @@ std::vector<Vec3> buildWalkway(World& w, GameObject& root) {
     addFilledRamp(w, root, "WalkwayRampMiddle", Vec3(0, 0, 6), 3, 16, top, 0.0f);
 
     // Railings, open where the middle ramp meets the deck and where the ladders come up its back edge.
-    addRailing(w, root, "RailFrontWest", top, Vec3(-34, 0, 22.05f), Vec3(-1.5f, 0, 22.05f));
-    addRailing(w, root, "RailFrontEast", top, Vec3(1.5f, 0, 22.05f), Vec3(34, 0, 22.05f));
-    addRailing(w, root, "RailBackWest", top, Vec3(-34, 0, 26.95f), Vec3(-20.6f, 0, 26.95f));
-    addRailing(w, root, "RailBackMiddle", top, Vec3(-19.4f, 0, 26.95f), Vec3(19.4f, 0, 26.95f));
-    addRailing(w, root, "RailBackEast", top, Vec3(20.6f, 0, 26.95f), Vec3(34, 0, 26.95f));
+    addRailing(w, root, "RailFrontWest", top, Vec3(-34, 0, 22.05f), Vec3(-1.5f, 0, 22.05f), kSafetyYellow);
+    addRailing(w, root, "RailFrontEast", top, Vec3(1.5f, 0, 22.05f), Vec3(34, 0, 22.05f), kSafetyYellow);
+    addRailing(w, root, "RailBackWest", top, Vec3(-34, 0, 26.95f), Vec3(-20.6f, 0, 26.95f), kSafetyYellow);
+    addRailing(w, root, "RailBackMiddle", top, Vec3(-19.4f, 0, 26.95f), Vec3(19.4f, 0, 26.95f), kSafetyYellow);
+    addRailing(w, root, "RailBackEast", top, Vec3(20.6f, 0, 26.95f), Vec3(34, 0, 26.95f), kSafetyYellow);
 
     // Ladders up the deck's back edge from the aisle behind it.
     const std::vector<Vec3> feet = {Vec3(-20, 0, 27.4f), Vec3(20, 0, 27.4f)};
