@@ -1,5 +1,5 @@
-// What a frame of survival costs with many enemies up: the first map's survival level 10, set up by
-// its bootstrap, with extra soldiers brought in at the map's spawning places until the argument's
+// What a frame of survival costs with many enemies up: survival level 10 in its arena, set up by
+// its bootstrap, with extra soldiers brought in at the arena's spawning places until the argument's
 // number stand, fighting a player who does not fall.
 #include <benchmark/benchmark.h>
 

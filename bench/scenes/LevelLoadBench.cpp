@@ -15,7 +15,11 @@ namespace {
 using platform::World;
 using platform::testing::TempFolder;
 
-// A world ready to start solo level 0 of map `map`; `scene` is the map's scene.
+// The level scenes measured: the four maps, then the survival arena.
+constexpr int kSurvivalArena = 4;
+
+// A world ready to start solo level 0 of map `map`, or survival level 1 in the arena; `scene` is
+// the scene to load.
 struct LevelWorld {
     World world{1};
     std::string scene;
@@ -24,12 +28,14 @@ struct LevelWorld {
         world.service<platform::Navigation>().setCacheFolder(cacheFolder);
         scenes::registerAll(world);
         std::string error;
-        scene = scenes::prepareDirectStart(world, 0, map, 0, error);
+        const int mode = map == kSurvivalArena ? 4 : 0;
+        scene = scenes::prepareDirectStart(world, mode, map == kSurvivalArena ? 0 : map, scenes::levelNumbers(mode).first, error);
     }
 };
 
 // First argument 0: an empty cache folder each time; 1: the folder holds the mesh's file. Second:
-// the map (0 the compound, 1 the crossroads, 2 the works yard, 3 the campus).
+// the level scene (0 the compound, 1 the crossroads, 2 the works yard, 3 the campus, 4 the survival
+// arena).
 void BM_LevelLoadFreshWorld(benchmark::State& state) {
     const bool cached = state.range(0) != 0;
     const int map = static_cast<int>(state.range(1));
@@ -53,13 +59,13 @@ void BM_LevelLoadFreshWorld(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LevelLoadFreshWorld)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LevelLoadFreshWorld)->ArgsProduct({{0, 1}, {0, 1, 2, 3, kSurvivalArena}})->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LevelReloadSameWorld(benchmark::State& state) {
     LevelWorld w("", static_cast<int>(state.range(0)));
     w.world.loadScene(w.scene);
     for (auto _ : state) w.world.loadScene(w.scene);
 }
-BENCHMARK(BM_LevelReloadSameWorld)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LevelReloadSameWorld)->Arg(0)->Arg(1)->Arg(kSurvivalArena)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

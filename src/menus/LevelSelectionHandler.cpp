@@ -6,6 +6,7 @@
 #include "progress/MMStatsHolder.h"
 #include "progress/SavedKeys.h"
 #include "words/GameMode.h"
+#include "words/SurvivalRules.h"
 
 namespace menus {
 
@@ -71,7 +72,7 @@ void LevelSelectionHandler::onEnable() {
         isBombMode = true;
         if (SelectedEnv >= 0 && SelectedEnv <= 3) OpenLadder(SelectedEnv, store.getInt(keys::bombDefusalLadder(SelectedEnv)));
     } else if (mode == GameMode::Survival) {
-        holder->selectedEnvID = 3;
+        holder->selectedEnvID = words::kSurvivalMap;
         for (const auto& b : btnLevels) showLevelButtonChild(b, 6, false);
         const int beaten = store.getInt(keys::LMSEnv);
         openUpTo(btnLevels, beaten, [&](int i) {

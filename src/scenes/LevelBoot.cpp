@@ -11,6 +11,7 @@
 #include "scenes/TeamMatchRoster.h"
 #include "words/GameMode.h"
 #include "words/SceneNames.h"
+#include "words/SurvivalRules.h"
 
 namespace scenes {
 
@@ -141,12 +142,21 @@ std::string prepareDirectStart(World& w, int mode, int map, int level, std::stri
                 " is not a mode: 0 solo, 1 team match, 2 robot invasion, 3 bomb defusal, 4 survival";
         return {};
     }
+    // Survival has one scene, the arena, whatever the map: the holder carries the map number the
+    // survival level screen gives it.
+    const bool survival = words::gameMode(mode) == words::GameMode::Survival;
+    if (survival) map = words::kSurvivalMap;
     const auto& scenes = levelSceneNames();
     if (map < 0 || map >= static_cast<int>(scenes.size())) {
         error = "--map " + std::to_string(map) + " is not a map: maps are 0 to " + std::to_string(scenes.size() - 1);
         return {};
     }
-    if (scenes[static_cast<size_t>(map)].empty() || !w.hasScene(scenes[static_cast<size_t>(map)])) {
+    const std::string scene = survival ? std::string(words::kSurvivalScene) : scenes[static_cast<size_t>(map)];
+    if (scene.empty() || !w.hasScene(scene)) {
+        if (survival) {
+            error = std::string("the survival arena ") + words::kSurvivalScene + " is not registered";
+            return {};
+        }
         error = "map " + std::to_string(map) + " has no level yet; maps with a level:";
         for (int i : mapsWithLevels(w)) error += " " + std::to_string(i) + " (" + scenes[static_cast<size_t>(i)] + ")";
         return {};
@@ -163,7 +173,7 @@ std::string prepareDirectStart(World& w, int mode, int map, int level, std::stri
         holder->selectedLevelID = level;
         if (words::gameMode(mode) == words::GameMode::TeamMatch) drawDirectStartRoster(*holder);
     }
-    return scenes[static_cast<size_t>(map)];
+    return scene;
 }
 
 void skipLevelIntro(World& w) {

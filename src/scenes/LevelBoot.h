@@ -29,7 +29,8 @@ std::vector<int> mapsWithLevels(const platform::World& world);
 void makeRunObjects(platform::World& world);
 
 // Checks the choices, makes the run's objects and sets the holder's choices. Returns the level
-// scene to load, or empty with `error` saying what is wrong.
+// scene to load, or empty with `error` saying what is wrong. Survival plays its arena whatever
+// `map` says, with the holder's map number set as the survival level screen sets it.
 std::string prepareDirectStart(platform::World& world, int mode, int map, int level, std::string& error);
 
 // Skips the intro of the level scene just loaded, as its skip button does: the gameplay copy comes

@@ -1,6 +1,7 @@
 // Building blocks of the level layouts.
 #include "scenes/LevelGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/BoxCollider.h"
@@ -46,6 +47,22 @@ GameObject& addDecor(World& w, GameObject& parent, std::string name, Vec3 centre
     shape.color = color;
     shape.castShadows = false;
     return o;
+}
+
+GameObject& addRailing(World& w, GameObject& parent, std::string name, float y, Vec3 a, Vec3 b, Vec4 color) {
+    const Vec3 centre = (a + b) * 0.5f;
+    const Vec3 span = b - a;
+    const Vec3 size(std::max(std::abs(span.x), 0.1f), 1.0f, std::max(std::abs(span.z), 0.1f));
+    return addBlock(w, parent, std::move(name), Vec3(centre.x, y + 0.5f, centre.z), size, color);
+}
+
+GameObject& addLadderLook(World& w, GameObject& parent, std::string name, Vec3 foot, float height, Vec4 color) {
+    GameObject& look = addPoint(w, parent, std::move(name), foot);
+    for (float side : {-0.4f, 0.4f})
+        addDecor(w, look, "Stile", foot + Vec3(side, height * 0.5f, 0), Vec3(0.08f, height, 0.08f), color);
+    for (float y = 0.3f; y < height; y += 0.4f)
+        addDecor(w, look, "Rung", foot + Vec3(0, y, 0), Vec3(0.8f, 0.05f, 0.05f), color);
+    return look;
 }
 
 GameObject& addPoint(World& w, GameObject& parent, std::string name, Vec3 position, float yawDegrees) {

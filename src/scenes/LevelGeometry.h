@@ -22,6 +22,14 @@ platform::GameObject& addRamp(platform::World& w, platform::GameObject& parent, 
 platform::GameObject& addDecor(platform::World& w, platform::GameObject& parent, std::string name,
                                platform::Vec3 centre, platform::Vec3 size, platform::Vec4 color,
                                platform::Shape shape = platform::Shape::Box);
+// A solid railing 1 m high on a deck at height `y`, from `a` to `b` (their heights are not read):
+// cover, and a stop at the deck's edge.
+platform::GameObject& addRailing(platform::World& w, platform::GameObject& parent, std::string name, float y,
+                                 platform::Vec3 a, platform::Vec3 b, platform::Vec4 color);
+// How a ladder standing at `foot` looks: two stiles `height` tall and a rung every 0.4 m, drawn
+// only (the ladder's climbing volume is its own template).
+platform::GameObject& addLadderLook(platform::World& w, platform::GameObject& parent, std::string name,
+                                    platform::Vec3 foot, float height, platform::Vec4 color);
 // An empty marker point (player starts, spawn places, bomb places).
 platform::GameObject& addPoint(platform::World& w, platform::GameObject& parent, std::string name,
                                platform::Vec3 position, float yawDegrees = 0.0f);

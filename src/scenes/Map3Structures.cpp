@@ -42,14 +42,6 @@ void addPipe(World& w, GameObject& root, std::string name, Vec3 from, float leng
     pipe.transform().setRotation(math::quatFromEuler(Vec3(0.0f, 0.0f, 90.0f)));
 }
 
-// A yellow rail along an edge, from `a` to `b` on the deck at height `y`.
-void addRailing(World& w, GameObject& root, std::string name, float y, Vec3 a, Vec3 b) {
-    const Vec3 centre = (a + b) * 0.5f;
-    const Vec3 span = b - a;
-    const Vec3 size(std::max(std::abs(span.x), 0.1f), 1.0f, std::max(std::abs(span.z), 0.1f));
-    addBlock(w, root, std::move(name), Vec3(centre.x, y + 0.5f, centre.z), size, kSafetyYellow);
-}
-
 }  // namespace
 
 void buildYardGround(World& w, GameObject& root) {
@@ -116,24 +108,18 @@ std::vector<Vec3> buildCatwalk(World& w, GameObject& root) {
 
     // Railings, open where the middle ramp meets the deck and where the ladders come up its north
     // edge (at x 0 and 24).
-    addRailing(w, root, "RailSouthWest", top, Vec3(-15, 0, 30.05f), Vec3(-7.5f, 0, 30.05f));
-    addRailing(w, root, "RailSouthEast", top, Vec3(-4.5f, 0, 30.05f), Vec3(33, 0, 30.05f));
-    addRailing(w, root, "RailNorthWest", top, Vec3(-15, 0, 33.95f), Vec3(-1, 0, 33.95f));
-    addRailing(w, root, "RailNorthMiddle", top, Vec3(1, 0, 33.95f), Vec3(23, 0, 33.95f));
-    addRailing(w, root, "RailNorthEast", top, Vec3(25, 0, 33.95f), Vec3(37, 0, 33.95f));
-    addRailing(w, root, "RailEast", top, Vec3(36.95f, 0, 10), Vec3(36.95f, 0, 34));
-    addRailing(w, root, "RailBranchWest", top, Vec3(33.05f, 0, 10), Vec3(33.05f, 0, 30));
+    addRailing(w, root, "RailSouthWest", top, Vec3(-15, 0, 30.05f), Vec3(-7.5f, 0, 30.05f), kSafetyYellow);
+    addRailing(w, root, "RailSouthEast", top, Vec3(-4.5f, 0, 30.05f), Vec3(33, 0, 30.05f), kSafetyYellow);
+    addRailing(w, root, "RailNorthWest", top, Vec3(-15, 0, 33.95f), Vec3(-1, 0, 33.95f), kSafetyYellow);
+    addRailing(w, root, "RailNorthMiddle", top, Vec3(1, 0, 33.95f), Vec3(23, 0, 33.95f), kSafetyYellow);
+    addRailing(w, root, "RailNorthEast", top, Vec3(25, 0, 33.95f), Vec3(37, 0, 33.95f), kSafetyYellow);
+    addRailing(w, root, "RailEast", top, Vec3(36.95f, 0, 10), Vec3(36.95f, 0, 34), kSafetyYellow);
+    addRailing(w, root, "RailBranchWest", top, Vec3(33.05f, 0, 10), Vec3(33.05f, 0, 30), kSafetyYellow);
 
     // Ladders up the deck's north face from the alley behind it, drawn as two stiles and rungs.
     const std::vector<Vec3> feet = {Vec3(0, 0, 34.4f), Vec3(24, 0, 34.4f)};
     n = 0;
-    for (Vec3 foot : feet) {
-        GameObject& look = addPoint(w, root, numbered("LadderLook", n++), foot);
-        for (float side : {-0.4f, 0.4f})
-            addDecor(w, look, "Stile", foot + Vec3(side, top * 0.5f, 0), Vec3(0.08f, top, 0.08f), kSafetyYellow);
-        for (float y = 0.3f; y < top; y += 0.4f)
-            addDecor(w, look, "Rung", foot + Vec3(0, y, 0), Vec3(0.8f, 0.05f, 0.05f), kSafetyYellow);
-    }
+    for (Vec3 foot : feet) addLadderLook(w, root, numbered("LadderLook", n++), foot, top, kSafetyYellow);
     return feet;
 }
 

@@ -173,13 +173,7 @@ std::vector<Vec3> buildLandingPad(World& w, GameObject& root) {
 
     const std::vector<Vec3> feet = {Vec3(-24, 0, -24.6f), Vec3(-16, 0, -24.6f)};
     int n = 0;
-    for (Vec3 foot : feet) {
-        GameObject& look = addPoint(w, root, numbered("LadderLook", n++), foot);
-        for (float side : {-0.4f, 0.4f})
-            addDecor(w, look, "Stile", foot + Vec3(side, top * 0.5f, 0), Vec3(0.08f, top, 0.08f), kTeal);
-        for (float y = 0.3f; y < top; y += 0.4f)
-            addDecor(w, look, "Rung", foot + Vec3(0, y, 0), Vec3(0.8f, 0.05f, 0.05f), kTeal);
-    }
+    for (Vec3 foot : feet) addLadderLook(w, root, numbered("LadderLook", n++), foot, top, kTeal);
     return feet;
 }
 

@@ -16,6 +16,7 @@
 #include "scenes/EnemyTemplates.h"
 #include "scenes/ExplosionTemplates.h"
 #include "scenes/StandInEnemies.h"
+#include "scenes/SurvivalArenaLevel.h"
 #include "scenes/TutorialScene.h"
 #include "words/SceneNames.h"
 
@@ -37,6 +38,7 @@ void registerAll(platform::World& world) {
     registerTutorialScene(world);
     registerMap2Level(world);
     registerMap3Level(world);
+    registerSurvivalArenaLevel(world);
     registerStartUpScene(world);
     registerTitleMenu(world);
     registerPlaySelection(world);

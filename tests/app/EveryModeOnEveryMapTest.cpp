@@ -1,8 +1,9 @@
 // Every mode on every map, played as a player plays it: from the title menu through the store to
 // the play selection, the mode, the map (a team match by its level button, which names its map) and
-// a level button, into the map's level scene; the bot then plays the level with the player's input
-// to its result screen, which must be the right one. Each case is one run of the executable under
-// the driver, on a save that has every mode and the first four team-match levels open.
+// a level button, into the map's level scene (survival's level screen leads to the survival arena
+// from every map); the bot then plays the level with the player's input to its result screen, which
+// must be the right one. Each case is one run of the executable under the driver, on a save that has
+// every mode and the first four team-match levels open.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -19,6 +20,7 @@
 #include "testing/RunExecutable.h"
 #include "words/GameMode.h"
 #include "words/SceneNames.h"
+#include "words/SurvivalRules.h"
 
 namespace {
 
@@ -33,15 +35,11 @@ constexpr int kMapCount = 4;
 struct PlayCase {
     GameMode mode;
     int map;
-    // Survival's level screen leads to the survival arena: false plays survival on the map's own
-    // level scene (as --mode 4 --map N does) once the walk has found the level button open.
-    bool throughArena = false;
 };
 
 std::string caseName(const PlayCase& c) {
     static const char* const names[] = {"Solo", "TeamMatch", "RobotInvasion", "BombDefusal", "Survival"};
-    return std::string(names[words::modeNumber(c.mode)]) + "OnMap" + std::to_string(c.map) +
-           (c.throughArena ? "InTheArena" : "");
+    return std::string(names[words::modeNumber(c.mode)]) + "OnMap" + std::to_string(c.map);
 }
 
 void PrintTo(const PlayCase& c, std::ostream* os) { *os << caseName(c); }
@@ -87,14 +85,6 @@ void writeOpenSave(const std::string& path) {
     store.closeFile();
 }
 
-// Whether the visible widget whose path ends with `name` can be tapped.
-bool openButton(DriverScript& script, const std::string& name) {
-    const Json answer = script.send(R"({"cmd":"widgets"})");
-    for (const Json& w : answer.get("widgets")->items())
-        if (w.get("path")->asString().ends_with(name)) return w.get("interactable")->asBool();
-    return false;
-}
-
 class EveryModeOnEveryMap : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(EveryModeOnEveryMap, IsPlayedFromTheMenusToItsResultScreen) {
@@ -125,32 +115,24 @@ TEST_P(EveryModeOnEveryMap, IsPlayedFromTheMenusToItsResultScreen) {
         script.tapWhenReady("BtnStart");
     } else {
         script.tapWhenReady("BtnMap" + std::to_string(c.map));
-        if (c.mode != GameMode::Survival || c.throughArena) script.tapWhenReady("BtnLevel0");
+        script.tapWhenReady("BtnLevel0");
     }
     if (HasFatalFailure()) return;
     int level = scenes::levelNumbers(mode).first;
-    if (c.mode == GameMode::Survival && !c.throughArena) {
-        // Survival's first level is open on the map's screen; it is played on the map's own scene,
-        // started as its direct start does.
-        EXPECT_TRUE(openButton(script, "SurvivalLevels/BtnLevel0"));
-        script.send(R"({"cmd":"start","mode":4,"map":)" + std::to_string(c.map) + R"(,"level":1})");
-    } else {
-        ASSERT_TRUE(script.reaches(c.throughArena ? words::kSurvivalScene : levelScene)) << script.scene();
-        const Json chosen = script.send(R"({"cmd":"level"})");
-        EXPECT_EQ(chosen.get("mode")->asNumber(), mode);
-        if (c.mode == GameMode::TeamMatch) level = c.map;
-        EXPECT_EQ(chosen.get("level")->asNumber(), level);
-        if (!c.throughArena) {
-            EXPECT_EQ(chosen.get("map")->asNumber(), c.map);
-        }
-    }
+    // Survival's level screen leads to the survival arena from every map, and records map 3.
+    const bool survival = c.mode == GameMode::Survival;
+    const int chosenMap = survival ? words::kSurvivalMap : c.map;
+    ASSERT_TRUE(script.reaches(survival ? words::kSurvivalScene : levelScene)) << script.scene();
+    const Json chosen = script.send(R"({"cmd":"level"})");
+    EXPECT_EQ(chosen.get("mode")->asNumber(), mode);
+    if (c.mode == GameMode::TeamMatch) level = c.map;
+    EXPECT_EQ(chosen.get("level")->asNumber(), level);
+    EXPECT_EQ(chosen.get("map")->asNumber(), chosenMap);
 
     const Json outcome = script.send(R"({"cmd":"autoplay"})");
     const std::string line = outcome.get("line") ? outcome.get("line")->asString() : "";
     SCOPED_TRACE(line);
-    // The survival level screen leaves the choices at map 3, whichever map the arena was chosen on.
-    const int lineMap = c.throughArena ? 3 : c.map;
-    EXPECT_TRUE(line.starts_with("mode " + std::to_string(mode) + ", map " + std::to_string(lineMap) + ", level " +
+    EXPECT_TRUE(line.starts_with("mode " + std::to_string(mode) + ", map " + std::to_string(chosenMap) + ", level " +
                                  std::to_string(level) + ": won"));
     const std::string screen = outcome.get("screen") ? outcome.get("screen")->asString() : "";
     // Survival's rank screen gives way to the mission-complete screen of a won level.
@@ -193,11 +175,6 @@ std::vector<PlayCase> everyModeOnEveryMap() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, EveryModeOnEveryMap, ::testing::ValuesIn(everyModeOnEveryMap()),
-                         [](const auto& info) { return caseName(info.param); });
-
-// Survival through its level screen into the survival arena: switched on once the arena is built.
-INSTANTIATE_TEST_SUITE_P(DISABLED_UntilTheArenaIsBuilt, EveryModeOnEveryMap,
-                         ::testing::Values(PlayCase{GameMode::Survival, 0, true}),
                          [](const auto& info) { return caseName(info.param); });
 
 }  // namespace

@@ -19,6 +19,7 @@ protected:
 
     void SetUp() override {
         LevelFixture::SetUp();
+        survivalScene = kScene;  // the spawners stand in the first map, survival included
         t.world.registerScene(kScene, [this](platform::World& w) {
             platform::World::BuildScope scope(w);
             GameObject& holder = w.createObject("Spawners");

@@ -19,7 +19,7 @@ protected:
     // Loads the level scene with its intro left to play.
     void open(int mode, int level) {
         std::string error;
-        ASSERT_EQ(scenes::prepareDirectStart(t.world, mode, 0, scenes::levelNumbers(mode).first, error), kScene);
+        ASSERT_FALSE(scenes::prepareDirectStart(t.world, mode, 0, scenes::levelNumbers(mode).first, error).empty()) << error;
         holder = progress::MMStatsHolder::Instance.get();
         holder->selectedLevelID = level;
         t.world.loadScene(kScene);

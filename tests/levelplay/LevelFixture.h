@@ -1,6 +1,6 @@
-// The first map's level as the direct start plays it (`--mode/--map/--level`): the scene catalogue,
-// the run's lasting objects, the holder's choices and the map's level scene with its copy of
-// "GamePlayData". Tests get handles to the real objects, looked up in the loaded scene, choose the
+// The first map's level as the direct start plays it (`--mode/--map/--level`), and survival in its
+// arena: the scene catalogue, the run's lasting objects, the holder's choices and the level scene
+// with its copy of "GamePlayData". Tests get handles to the real objects, looked up in the loaded scene, choose the
 // mode and level, play the level, and kill enemies the way a soldier's death reports it.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include "levelplay/GameManagerScript.h"
 #include "levelplay/GameSpwanerScript.h"
 #include "levelplay/LevelPlacemenetManager.h"
+#include "words/GameMode.h"
 #include "words/SceneNames.h"
 #include "words/Tags.h"
 #include "platform/animation/Animator.h"
@@ -58,6 +59,15 @@ class LevelFixture : public ::testing::Test {
 public:
     static constexpr const char* kScene = words::kMap1Scene;
 
+    // Where survival is played: its arena, as the game plays it (a fixture that builds its pieces
+    // into the first map's scene plays survival there).
+    const char* survivalScene = words::kSurvivalScene;
+    // The scene a level is played on: survival's, or the first map for every other mode.
+    const char* scene() const {
+        const bool survival = holder && words::gameMode(holder->selectedMode) == words::GameMode::Survival;
+        return survival ? survivalScene : kScene;
+    }
+
     platform::testing::TestWorld t;
     platform::AudioClips& clips = t.world.service<platform::AudioClips>();
 
@@ -100,15 +110,15 @@ public:
         director = audio::SoundHandlerScript::Insatnce.get();
     }
 
-    // Plays a level of a mode, as the direct start does. The first map's scene is the only level
-    // scene so far; another `map` number is given to the holder as if the menus had chosen it.
+    // Plays a level of a mode on its scene (see scene()), as the direct start does; another `map`
+    // number is given to the holder as if the menus had chosen it.
     void play(int mode, int level, int map = 0) {
         std::string error;
         const bool offered = mode >= 0 && mode <= 4;
         const int startMode = offered ? mode : 0;
         const std::string scene =
             scenes::prepareDirectStart(t.world, startMode, 0, scenes::levelNumbers(startMode).first, error);
-        ASSERT_EQ(scene, kScene) << error;
+        ASSERT_FALSE(scene.empty()) << error;
         holder = progress::MMStatsHolder::Instance.get();
         holder->selectedEnvID = map;
         holder->selectedMode = mode;  // a mode the menus do not offer reaches the level as it is
@@ -217,7 +227,7 @@ public:
 
 private:
     void load() {
-        t.world.loadScene(kScene);
+        t.world.loadScene(scene());
         untilGameplayCopy();
         find();
         if (withStandIns) standInEnemies();
