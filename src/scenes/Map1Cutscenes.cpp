@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/HelicopterLook.h"
 #include "scenes/LevelWidgets.h"
 #include "words/Tags.h"
 
@@ -74,8 +75,7 @@ GameObject& helicopter(World& w, Vec3 at) {
     GameObject& heli = w.createObject("Helicopter");
     heli.setTag(words::kHelicopterTag);
     heli.transform().setPosition(at);
-    shape(heli, Shape::Capsule, Vec3(3.0f, 9.0f, 3.0f), Vec4(0.15f, 0.2f, 0.15f, 1.0f));
-    heli.transform().setRotation(math::angleAxis(90.0f, Vec3(1.0f, 0.0f, 0.0f)));
+    dressHelicopter(w, heli);
     auto& rotor = heli.addComponent<AudioSource>();
     rotor.clip = w.service<AudioClips>().add("helicopterRotor", 6.0f);
     rotor.loop = true;
