@@ -1,0 +1,24 @@
+// The window module: the window half of the game (SDL, OpenGL, the drawing and the sound output)
+// built as a module beside the executable, which opens it only when a window is asked for. So a
+// headless run never loads SDL, OpenGL or the sound libraries they pull in.
+#pragma once
+
+#include <string>
+
+#include "app/WindowMain.h"
+#include "platform/core/World.h"
+
+namespace app {
+
+// The module's file, in the executable's folder.
+inline constexpr const char* kWindowModuleFile = "breachpoint-window.so";
+
+// The module's one entry point, found by this name: runWindow with its arguments.
+inline constexpr const char* kRunWindowEntry = "breachpointRunWindow";
+using RunWindowEntry = int(platform::World* world, const WindowOptions* options, std::string* noWindow);
+
+// runWindow, from the window module. When the module cannot be opened (it was not built, or a
+// library it needs is missing), says so on standard error and returns 1.
+int runWindowFromModule(platform::World& world, const WindowOptions& options, std::string* noWindow = nullptr);
+
+}  // namespace app
