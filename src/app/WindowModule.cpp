@@ -8,20 +8,15 @@
 
 namespace app {
 
-namespace {
-
-// The module beside the running executable, or empty when the executable's own path is unknown.
-std::string modulePath() {
+std::string windowModulePath() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
     return (self.parent_path() / kWindowModuleFile).string();
 }
 
-}  // namespace
-
-int runWindowFromModule(platform::World& world, const WindowOptions& options, std::string* noWindow) {
-    const std::string path = modulePath();
+int runWindowFromModule(platform::World& world, const WindowOptions& options, std::string* noWindow,
+                        const std::string& path) {
     if (path.empty()) {
         std::fprintf(stderr, "breachpoint: cannot open a window: the executable's folder is unknown, so its %s is "
                              "not found\n", kWindowModuleFile);
@@ -36,6 +31,7 @@ int runWindowFromModule(platform::World& world, const WindowOptions& options, st
     }
     auto* entry = reinterpret_cast<RunWindowEntry*>(dlsym(module, kRunWindowEntry));
     if (!entry) {
+        dlclose(module);
         std::fprintf(stderr, "breachpoint: cannot open a window: %s has no %s; build it again with the game\n",
                      path.c_str(), kRunWindowEntry);
         return 1;

@@ -17,8 +17,13 @@ inline constexpr const char* kWindowModuleFile = "breachpoint-window.so";
 inline constexpr const char* kRunWindowEntry = "breachpointRunWindow";
 using RunWindowEntry = int(platform::World* world, const WindowOptions* options, std::string* noWindow);
 
-// runWindow, from the window module. When the module cannot be opened (it was not built, or a
-// library it needs is missing), says so on standard error and returns 1.
-int runWindowFromModule(platform::World& world, const WindowOptions& options, std::string* noWindow = nullptr);
+// The window module beside the running executable; empty when the executable's path is unknown.
+std::string windowModulePath();
+
+// runWindow, from the window module at `module`. When the module cannot be opened (it was not
+// built, or a library it needs is missing) or is not the window module, says why on standard error
+// and returns 1.
+int runWindowFromModule(platform::World& world, const WindowOptions& options, std::string* noWindow = nullptr,
+                        const std::string& module = windowModulePath());
 
 }  // namespace app
