@@ -87,6 +87,18 @@ bool alive(const GameObject& o) {
     return false;
 }
 
+// The objects of the soldiers and droids still standing, from the world's index of behaviours (a
+// walk of the whole scene every frame cost more than the rest of the bot).
+std::vector<GameObject*> livingEnemies(const platform::World& world) {
+    std::vector<GameObject*> out;
+    for (auto* soldier : world.findObjectsOfType<opponents::HealthScript>())
+        if (alive(soldier->gameObject())) out.push_back(&soldier->gameObject());
+    for (auto* droid : world.findObjectsOfType<opponents::DroidHealth>())
+        if (!droid->getComponent<opponents::HealthScript>() && alive(droid->gameObject()))
+            out.push_back(&droid->gameObject());
+    return out;
+}
+
 // Where the bot aims: at a droid's hit volume, at a soldier's chest.
 Vec3 aimPoint(const GameObject& enemy) {
     for (platform::Collider* c : enemy.getComponentsInChildren<platform::Collider>())
@@ -157,19 +169,17 @@ void AutoplayBot::update() {
     GameObject* visible = nullptr;
     GameObject* nearest = nullptr;
     float visibleDist = std::numeric_limits<float>::max(), nearestDist = visibleDist;
-    world_.forEachObject([&](GameObject& o) {
-        if (o.isDestroyPending() || !o.activeInHierarchy()) return;
-        if (!alive(o)) return;
-        GameObject* enemy = rootOf(&o);
+    for (GameObject* standing : livingEnemies(world_)) {
+        GameObject* enemy = rootOf(standing);
         const Vec3 aim = aimPoint(*enemy);
         const float dist = glm::length(aim - eye);
         if (dist < nearestDist) nearestDist = dist, nearest = enemy;
-        if (dist >= visibleDist || dist < 1e-3f) return;
+        if (dist >= visibleDist || dist < 1e-3f) continue;
         platform::RaycastHit hit;
         if (physics.raycast(eye, (aim - eye) / dist, dist + 1.0f, platform::Physics::kDefaultRaycastLayers, hit) &&
             rootOf(hit.gameObject()) == enemy)
             visibleDist = dist, visible = enemy;
-    });
+    }
 
     // An empty magazine is reloaded.
     bool reload = false;

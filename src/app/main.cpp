@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "app/ProgressCommands.h"
 #include "app/WindowMain.h"
+#include "app/WindowModule.h"
 #include "platform/services/Analytics.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/services/DateText.h"
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
         app::connectToGame(world, window, options.seconds);
         // Falling back to headless is only right when nothing asked for the window itself.
         std::string noWindow;
-        int code = app::runWindow(world, window, window.windowFlagGiven ? nullptr : &noWindow);
+        int code = app::runWindowFromModule(world, window, window.windowFlagGiven ? nullptr : &noWindow);
         if (code != app::kNoWindow) {
             store.flush();
             return code;

@@ -52,6 +52,8 @@ public:
     }
 
     bool running() const { return toGame_ && fromGame_ && pid_ > 0; }
+    // The process started (the time limit, which runs the game as its one child).
+    pid_t pid() const { return pid_; }
 
     // Sends one line and returns the answer line without its newline; empty once the game is gone.
     std::string send(const std::string& line) {

@@ -33,6 +33,7 @@ const std::vector<World::HookEntry>& World::hookOrder() {
             });
         hookOrderHoles_ = 0;
         hookOrderDirty_ = false;
+        phaseSlotsStale_ = true;
     } else if (hookOrderHoles_ > 64 && hookOrderHoles_ * 4 > hookOrder_.size()) {
         // Close up the holes once they are a quarter of the order; the rest keep their order.
         size_t kept = 0;
@@ -43,8 +44,27 @@ const std::vector<World::HookEntry>& World::hookOrder() {
         }
         hookOrder_.resize(kept);
         hookOrderHoles_ = 0;
+        phaseSlotsStale_ = true;
     }
     return hookOrder_;
+}
+
+uint8_t World::phaseHook(size_t k) {
+    constexpr uint8_t hooks[] = {Component::kFixedHook, Component::kUpdateHook, Component::kLateHook};
+    return hooks[k];
+}
+
+const std::vector<uint32_t>& World::phaseSlots(uint8_t phase) {
+    if (phaseSlotsStale_) {
+        for (size_t k = 0; k < 3; ++k) {
+            phaseSlots_[k].clear();
+            for (size_t i = 0; i < hookOrder_.size(); ++i)
+                if (hookOrder_[i].component && !(hookOrder_[i].unusedHooks & phaseHook(k)))
+                    phaseSlots_[k].push_back(static_cast<uint32_t>(i));
+        }
+        phaseSlotsStale_ = false;
+    }
+    return phaseSlots_[phase == phaseHook(0) ? 0 : phase == phaseHook(1) ? 1 : 2];
 }
 
 // Whether nothing comes after the object in hierarchy order: no children, and the last child of
@@ -67,6 +87,9 @@ void World::addToHookOrder(Component& c) {
     }
     c.hookSlot_ = static_cast<uint32_t>(hookOrder_.size());
     hookOrder_.push_back({&c, c.unusedHooks_});
+    if (!phaseSlotsStale_)
+        for (size_t k = 0; k < 3; ++k)
+            if (!(c.unusedHooks_ & phaseHook(k))) phaseSlots_[k].push_back(c.hookSlot_);
 }
 
 void World::dropFromHookOrder(Component& c) {
@@ -88,9 +111,12 @@ void World::runPhase(uint8_t phase, F&& hook) {
         runPhaseTimed(phase, hook);
         return;
     }
-    for (size_t i = 0, n = order.size(); i < n; ++i) {
-        if (order[i].unusedHooks & phase) continue;
-        Component* c = order[i].component;
+    // Only the components that may have the hook; one seen to leave it during the phase is skipped.
+    const std::vector<uint32_t>& slots = phaseSlots(phase);
+    for (size_t k = 0, n = slots.size(); k < n; ++k) {
+        const HookEntry& entry = order[slots[k]];
+        if (entry.unusedHooks & phase) continue;
+        Component* c = entry.component;
         if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) hook(*c);
     }
 }

@@ -207,6 +207,10 @@ private:
     template <class F>
     void runPhaseTimed(uint8_t phase, F& hook);
     const std::vector<HookEntry>& hookOrder();
+    // The places in the hook order that a phase calls: every component but those whose type is
+    // known to leave that hook as it is, in hierarchy order. Follows hookOrder(); call it after.
+    const std::vector<uint32_t>& phaseSlots(uint8_t phase);
+    static uint8_t phaseHook(size_t k);  // the hook of phaseSlots_[k]
     void addToHookOrder(Component& c);
     void dropFromHookOrder(Component& c);
     bool isLastInHierarchy(const GameObject& o) const;
@@ -258,6 +262,10 @@ private:
     std::vector<HookEntry> hookOrder_;
     size_t hookOrderHoles_ = 0;
     bool hookOrderDirty_ = true;
+    // phaseSlots() of the fixed, update and late phases; stale when the hook order was rebuilt or
+    // closed up, or a component was seen to leave a hook as it is.
+    std::vector<uint32_t> phaseSlots_[3];
+    bool phaseSlotsStale_ = true;
     std::vector<Ref<Component>> pendingStarts_;
 
     std::vector<GameObject*> destroyQueue_;

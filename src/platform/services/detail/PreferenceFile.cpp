@@ -250,6 +250,8 @@ Attempt attempt(const std::string& path, Mode mode) {
         flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
         name = uriPath(path) + (mode == Mode::Immutable ? "?immutable=1" : "?mode=ro");
     }
+    std::error_code ec;
+    const bool fresh = mode == Mode::ReadWrite && (!exists(path) || fs::file_size(path, ec) == 0);
     int rc = sqlite3_open_v2(name.c_str(), &impl->db, flags, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "cannot open it");
     sqlite3_extended_result_codes(impl->db, 1);
@@ -262,6 +264,9 @@ Attempt attempt(const std::string& path, Mode mode) {
             a.reason = "the file is read-only";
             return a;
         }
+        // A file made just now holds nothing: its switch to write-ahead logging need not wait for
+        // the disk. Cut short by a crash, it is moved aside as a damaged one, and nothing goes with it.
+        if (fresh && (rc = run(impl->db, "PRAGMA synchronous=OFF")) != SQLITE_OK) return fail(rc, "cannot set it up");
         std::vector<std::string> journal;
         rc = run(impl->db, "PRAGMA journal_mode=WAL", &journal);
         if (rc != SQLITE_OK) return fail(rc, "cannot read it");
