@@ -72,15 +72,18 @@ TEST_F(EnemyLooks, EachKindWearsItsOwnPartsFromWhatIsHitAndStillDiesAndCountsIts
             red += r->color == kEnemyRed;
             eyes += o.name().starts_with("Eye") || o.name().starts_with("Lamp") || o.name().starts_with("LaserTip");
             underHit += under(o, hit);
-            if (c.robot) EXPECT_TRUE(belowA<opponents::HitBox>(o)) << o.path() << " hangs from no hit box";
+            if (c.robot) {
+                EXPECT_TRUE(belowA<opponents::HitBox>(o)) << o.path() << " hangs from no hit box";
+            }
         }
         EXPECT_GE(parts, 8) << "a figure, not a box";
         EXPECT_GE(underHit, 3) << "parts move with what is hit";
         EXPECT_GT(red, 0) << "the enemy's red";
         EXPECT_GT(eyes, 0) << "a glowing eye";
-        if (c.robot)  // the hit boxes are no longer drawn, the look is
+        if (c.robot) {  // the hit boxes are no longer drawn, the look is
             for (auto* box : enemy.getComponentsInChildren<opponents::HitBox>())
                 EXPECT_FALSE(box->gameObject().getComponent<ShapeRenderer>()->enabled());
+        }
 
         const int kills = gm().totalKilledEnemies;
         const platform::Ref<GameObject> alive(&enemy);
@@ -91,7 +94,9 @@ TEST_F(EnemyLooks, EachKindWearsItsOwnPartsFromWhatIsHitAndStillDiesAndCountsIts
                 opponents::DamageInfo(opponents::DamageType::Bullet, 1000.0f));
         t.seconds(0.2);
         EXPECT_EQ(gm().totalKilledEnemies, kills + 1);
-        if (!c.robot) EXPECT_FALSE(alive) << "a dead droid is gone";
+        if (!c.robot) {
+            EXPECT_FALSE(alive) << "a dead droid is gone";
+        }
     }
 }
 
