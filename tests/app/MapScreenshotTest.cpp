@@ -1,4 +1,4 @@
-// Each map's level and the title menu as the window draws them: every picture is a full picture, not
+// Each map's level, the survival arena and the title menu as the window draws them: every picture is a full picture, not
 // a blank, a player tells each from every other at a glance, and each map shows the ground it is
 // known by (the crossroads' grey asphalt, the campus's pale paving and teal path).
 #include <gtest/gtest.h>
@@ -69,7 +69,8 @@ TEST(MapScreenshotTest, EveryMapAndTheTitleMenuIsAFullPictureUnlikeTheOthers) {
                               {"map1-compound", mapLevel(0), {}, 60, {}},
                               {"map2-crossroads", mapLevel(1), {}, 60, greyAsphaltAhead},
                               {"map3-works-yard", mapLevel(2), {}, 60, {}},
-                              {"map4-campus", mapLevel(3), {}, 60, palePavingAndATealPath}};
+                              {"map4-campus", mapLevel(3), {}, 60, palePavingAndATealPath},
+                              {"survival-arena", R"({"cmd":"start","mode":4,"level":1})", {}, 60, {}}};
     std::vector<frontend::Image> shots;
     for (const ShotCase& c : cases) {
         SCOPED_TRACE(c.name);
