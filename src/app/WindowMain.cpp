@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "app/FrameStatsReport.h"
 #include "platform/services/Application.h"
 #include "platform/services/PreferenceStore.h"
 #include "scenes/SceneCatalog.h"
@@ -38,6 +39,10 @@ std::string windowUsage() {
            "  --screenshot-frame N     the frame the screenshot is taken of\n"
            "  --window-frames N        close the window after N frames (as --frames N does)\n"
            "  --frame-stats            show the frame-time counter from the start (F3 toggles it)\n"
+           "  --frame-stats-report PATH  at the end, append one line per scene (and result screen) to\n"
+           "                           PATH: label, frames, frame average, 1 % worst and worst, game step\n"
+           "                           average and worst, drawing average and worst, the frame that\n"
+           "                           opened it and its game step, the frame after it (tab-separated, ms)\n"
            "  --gl21                   use an OpenGL 2.1 context\n"
            "In the window: mouse, keyboard (WASD, Space, C, R, G, V, Shift, Tab), a game controller or a\n"
            "touch screen; Esc frees or captures the mouse; F3 shows the frame times.\n";
@@ -66,6 +71,12 @@ bool takeWindowFlags(std::vector<std::string>& args, WindowOptions& o, std::stri
             o.legacyGl = true;
         } else if (a == "--frame-stats") {
             o.frameStats = true;
+        } else if (a == "--frame-stats-report") {
+            if (!value(v) || v.empty()) {
+                error = "--frame-stats-report needs the path of the file to append the report to";
+                return false;
+            }
+            o.frameReportPath = v;
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) {
                 error = "--screenshot needs the path of the PNG to write";
@@ -126,6 +137,9 @@ int runWindow(platform::World& world, const WindowOptions& options, std::string*
     if (!options.screenshotPath.empty()) config.fixedFrameSeconds = 1.0 / 60.0;
     config.overlays = options.overlays;
     config.onFocusLost = options.onFocusLost;
+    config.beforeStep = options.beforeStep;
+    config.recordScenes = !options.frameReportPath.empty();
+    config.sceneLabel = [&world] { return frameLabel(world); };
     config.quitRequested = options.quitRequested;
 
     frontend::WindowRunner runner(world, std::move(config));
@@ -144,6 +158,10 @@ int runWindow(platform::World& world, const WindowOptions& options, std::string*
     }
     if (!runner.error().empty()) {
         std::fprintf(stderr, "breachpoint: %s\n", runner.error().c_str());
+        return 1;
+    }
+    if (std::string bad; !options.frameReportPath.empty() && !appendFrameReport(options.frameReportPath, runner.sceneTimes(), bad)) {
+        std::fprintf(stderr, "breachpoint: %s\n", bad.c_str());
         return 1;
     }
     std::printf("window: scene %s, %lld frames, average %s\n", world.activeSceneName().c_str(),

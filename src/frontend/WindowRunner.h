@@ -22,6 +22,7 @@
 #include "frontend/InputMapper.h"
 #include "frontend/PictureAtlas.h"
 #include "frontend/Renderer3D.h"
+#include "frontend/SceneFrameTimes.h"
 #include "frontend/Window.h"
 #include "platform/core/World.h"
 
@@ -47,6 +48,11 @@ struct WindowConfig {
     // Write the frame drawn after this many frames as a PNG, then end the run.
     std::string screenshotPath;
     int screenshotAfterFrames = 3;
+    // Keep every frame's times scene by scene (sceneTimes()); each frame is put under the label
+    // this gives after its step (empty: the active scene's name). Draw times are then true ones.
+    bool recordScenes = false;
+    std::function<std::string()> sceneLabel;
+    std::function<void()> beforeStep;     // after the input is read, before the world steps (a bot)
     std::function<void()> onFocusLost;    // the app flushes what it keeps (the preference store)
     std::function<bool()> quitRequested;  // the game asked to quit
 };
@@ -81,6 +87,7 @@ public:
 
     const std::string& error() const { return error_; }
     const FrameStats& stats() const { return stats_; }
+    const SceneFrameTimes& sceneTimes() const { return sceneTimes_; }
     const Renderer3D::Stats& lastDraw() const { return lastDraw_; }
     int64_t framesDrawn() const { return frames_; }
     Window& window() { return window_; }
@@ -108,6 +115,9 @@ private:
     void freePointerForScreens();
     void type(const WindowEvents& ev);
 
+    // New pictures painted in one frame, at most (a weapon's silhouette takes a few milliseconds).
+    static constexpr size_t kPicturesPerFrame = 2;
+
     platform::World& world_;
     WindowConfig config_;
     Window window_;
@@ -121,6 +131,7 @@ private:
     AudioBridge bridge_;
     FocusPause pause_;
     FrameStats stats_;
+    SceneFrameTimes sceneTimes_;
     Renderer3D::Stats lastDraw_;
     std::string error_;
     int64_t frames_ = 0;

@@ -19,6 +19,7 @@
 #include "levelplay/UIManagerScript.h"
 #include "platform/testing/TestWorld.h"
 #include "scenes/SceneCatalog.h"
+#include "teammatch/DTMManagerScript.h"
 
 namespace {
 
@@ -42,10 +43,10 @@ struct Shot {
 };
 
 // Opens a window on `scene` (a driver line such as a level's start when it begins with "{"), runs
-// `opened` on the world at the 20th frame, taps `taps` one after the other (each once it can be
+// `opened` on the world at frame `openFrame`, taps `taps` one after the other (each once it can be
 // tapped), and takes the screenshot with the widget list of that frame.
 Shot shoot(const std::string& scene, const std::vector<std::string>& taps,
-           const std::function<void(platform::World&)>& opened = {}, const char* shotName = nullptr, int shotFrame = 90) {
+           const std::function<void(platform::World&)>& opened = {}, const char* shotName = nullptr, int shotFrame = 90, int openFrame = 20) {
     Shot shot;
     platform::testing::TestWorld t;
     scenes::registerAll(t.world);
@@ -68,7 +69,7 @@ Shot shoot(const std::string& scene, const std::vector<std::string>& taps,
     size_t next = 0;
     // The panels come in over the first frames; the taps follow, each once it can be taken.
     for (int frame = 0; runner.frame(); ++frame) {
-        if (frame == 20 && opened) opened(t.world);
+        if (frame == openFrame && opened) opened(t.world);
         if (frame >= 20 && next < taps.size() &&
             script.errorOf(R"({"cmd":"tap","widget":")" + taps[next] + R"("})").starts_with("(no error)"))
             ++next;
@@ -188,23 +189,35 @@ TEST(MenuScreenshotTest, EachMenuIsDrawnWithItsButtonsWhereTheWidgetListPutsThem
     }
 }
 
-// The level's result screens, opened at once on the first map's first level.
+// The result screens, opened at once on the first map's first level: the solo level's two, and the
+// team match's completion screen with both teams' lists.
 TEST(MenuScreenshotTest, EachResultScreenIsDrawnWithItsButtonsOnTheirPictures) {
     WINDOW_TEST_START();
+    const auto soloScreen = [](int screen) {
+        return [screen] {
+            if (auto* ui = levelplay::UIManagerScript::Insatnce.get()) ui->TriggerScreenWithoutDelay(screen);
+        };
+    };
     const struct {
         const char* name;
-        int screen;
+        int mode;
+        std::function<void()> open;
+        int openFrame;  // the team match opens behind its loading panel
+        int shotFrame;  // the solo screens count up first; the team match's counts down to leaving
         std::vector<std::string> buttons;
     } cases[] = {
-        {"mission-complete", levelplay::UIManagerScript::kMissionCompleteScreen, {"MissionComplete/BtnNext", "MissionComplete/BtnRestart", "MissionComplete/BtnHome"}},
-        {"mission-failed", levelplay::UIManagerScript::kMissionFailedScreen, {"MissionFailed/BtnRestart", "MissionFailed/BtnHome"}},
+        {"mission-complete", 0, soloScreen(levelplay::UIManagerScript::kMissionCompleteScreen), 20, 400,
+         {"MissionComplete/BtnNext", "MissionComplete/BtnRestart", "MissionComplete/BtnHome"}},
+        {"mission-failed", 0, soloScreen(levelplay::UIManagerScript::kMissionFailedScreen), 20, 400, {"MissionFailed/BtnRestart", "MissionFailed/BtnHome"}},
+        {"team-match-result", 1, [] {
+             if (auto* match = teammatch::DTMManagerScript::Instance.get()) match->EnableResultScreen();
+         }, 200, 280, {"TeamMatchResult/BtnNext"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const int screen = c.screen;
-        const Shot shot = shoot(R"({"cmd":"start","mode":0,"map":0,"level":0})", {}, [screen](platform::World&) {
-            if (auto* ui = levelplay::UIManagerScript::Insatnce.get()) ui->TriggerScreenWithoutDelay(screen);
-        }, c.name, 400);  // after the counting, when every button shows
+        const std::function<void()> open = c.open;
+        const Shot shot = shoot(R"({"cmd":"start","mode":)" + std::to_string(c.mode) + R"(,"map":0,"level":0})", {},
+                                [open](platform::World&) { open(); }, c.name, c.shotFrame, c.openFrame);
         expectDrawn(shot, c.buttons);
     }
 }
