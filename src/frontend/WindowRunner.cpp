@@ -153,6 +153,7 @@ bool WindowRunner::frame() {
     mapper_.endFrame(static_cast<float>(dt));
     if (config_.beforeStep) config_.beforeStep();
 
+    const uint64_t loadsBefore = world_.sceneLoadCount();
     const uint64_t gameStart = SDL_GetPerformanceCounter();
     world_.step(dt);
     times.gameMs = msSince(gameStart);
@@ -165,7 +166,32 @@ bool WindowRunner::frame() {
         bridge_.sync(world_, audio_.mixer());
     }
 
-    const uint64_t drawStart = SDL_GetPerformanceCounter();
+    // A frame whose step loaded a scene (and made its atlases, behind the loading screen) leaves
+    // the last picture on the window: the new scene's first drawn frame is the next one, at the
+    // cost of any other. The first frame and a screenshot's frame are drawn all the same.
+    const bool shotDue = !config_.screenshotPath.empty() && frames_ + 1 >= std::max(1, config_.screenshotAfterFrames);
+    const bool keepLastPicture = frames_ > 0 && !shotDue && world_.sceneLoadCount() != loadsBefore;
+    ++frames_;
+    if (!keepLastPicture) {
+        const uint64_t drawStart = SDL_GetPerformanceCounter();
+        draw(size);
+        times.drawMs = msSince(drawStart);
+        if (shotDue) {
+            Image shot = readFramebuffer(size);
+            if (!writePng(config_.screenshotPath, shot, error_)) return false;
+            world_.log().info("screenshot written to " + config_.screenshotPath);
+            return false;
+        }
+        window_.swap();
+    }
+    times.frameMs = msSince(start);
+    stats_.add(times);
+    if (config_.recordScenes)
+        sceneTimes_.add(config_.sceneLabel ? config_.sceneLabel() : world_.activeSceneName(), world_.sceneLoadCount(), times);
+    return config_.maxFrames <= 0 || frames_ < config_.maxFrames;
+}
+
+void WindowRunner::draw(glm::ivec2 size) {
     lastDraw_ = renderer_.draw(world_, size);
     canvas_.begin(size);
     if (config_.drawEffects) {
@@ -182,21 +208,6 @@ bool WindowRunner::frame() {
     stats_.draw(canvas_);
     canvas_.end();
     if (stats_.visible || config_.measureDraw || config_.recordScenes) glFinish();
-    times.drawMs = msSince(drawStart);
-    ++frames_;
-
-    if (!config_.screenshotPath.empty() && frames_ >= std::max(1, config_.screenshotAfterFrames)) {
-        Image shot = readFramebuffer(size);
-        if (!writePng(config_.screenshotPath, shot, error_)) return false;
-        world_.log().info("screenshot written to " + config_.screenshotPath);
-        return false;
-    }
-    window_.swap();
-    times.frameMs = msSince(start);
-    stats_.add(times);
-    if (config_.recordScenes)
-        sceneTimes_.add(config_.sceneLabel ? config_.sceneLabel() : world_.activeSceneName(), world_.sceneLoadCount(), times);
-    return config_.maxFrames <= 0 || frames_ < config_.maxFrames;
 }
 
 void WindowRunner::post(SystemEvent e) {

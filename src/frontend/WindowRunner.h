@@ -4,8 +4,9 @@
 // passes (the effects, the minimap, the widgets, the app's own overlays, the frame-time counter),
 // and swaps. While the window is not in front, input is let go of and the game is paused; while the
 // game has a screen with buttons open, the mouse is not captured. The shaders are set up when the
-// window opens, and each scene's text atlases while it loads, so a scene's first frame costs what
-// any other does.
+// window opens, and each scene's text and picture atlases while it loads; the frame that loads a
+// scene leaves the last picture (the loading screen) on the window, so a scene's first drawn frame
+// costs what any other does.
 #pragma once
 
 #include <functional>
@@ -110,6 +111,8 @@ private:
     // The atlases of every label of the scene, hidden screens included.
     void prepareScene();
     void focusLost();
+    // The 3D pass, then the 2D passes; waits for the drawing when its time is measured.
+    void draw(glm::ivec2 size);
     void setCaptured(bool captured);
     // Lets a captured mouse go while the game has a screen with buttons open, and takes it back after.
     void freePointerForScreens();

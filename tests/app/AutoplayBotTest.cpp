@@ -165,12 +165,16 @@ TEST(AutoplayBotTest, ItsFlagsRefuseWhatTheyCannotDo) {
     const app::ParseResult ok = app::parseOptions({"--headless", "--autoplay", "--levels", "4", "--mode", "0", "--level", "2"});
     EXPECT_EQ(ok.error, "");
     EXPECT_EQ(ok.options.levels, 4);
+    EXPECT_EQ(app::parseOptions({"--autoplay", "--mode", "1", "--seconds", "40"}).error, "");
     struct Case { std::vector<std::string> args; const char* says; };
     const Case cases[] = {{{"--headless", "--autoplay", "--levels", "0"}, "1 or more"},
                           {{"--headless", "--levels", "2"}, "give --autoplay too"},
                           {{"--headless", "--autoplay", "--drive"}, "not both"},
                           {{"--headless", "--autoplay", "--frames", "10"}, "whole levels"},
-                          {{"--headless", "--autoplay", "--scene", "MM"}, "give --mode"}};
+                          {{"--headless", "--autoplay", "--scene", "MM"}, "give --mode"},
+                          // In a window the bot plays the level of --mode until the run ends.
+                          {{"--autoplay"}, "give --mode"},
+                          {{"--autoplay", "--mode", "0", "--levels", "2"}, "in a window"}};
     for (const Case& c : cases)
         EXPECT_NE(app::parseOptions(c.args).error.find(c.says), std::string::npos) << c.args.back();
 }
