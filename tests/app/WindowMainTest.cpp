@@ -113,20 +113,16 @@ TEST(WindowGameTest, TheGamesQuitRequestEndsTheWindowRun) {
     EXPECT_EQ(tw.time().frameCount(), 3u);
 }
 
-// Loads the scene "Second" in its fifth frame.
-class LoadOnFifthFrame : public platform::Behaviour {
-    int frames_ = 0;
-    void onUpdate() override {
-        if (++frames_ == 5) world().loadScene("Second");
-    }
-};
-
 // The frame-stats report gives a line to each scene of the run.
 TEST(WindowGameTest, TheFrameStatsReportGivesEachSceneALine) {
     WINDOW_TEST_START();
     platform::testing::TestWorld tw;
     platform::testing::TempFolder folder;
-    tw.world.registerScene("First", [](platform::World& w) { w.createObject("loader").addComponent<LoadOnFifthFrame>(); });
+    tw.world.registerScene("First", [](platform::World& w) {
+        auto& loader = w.createObject("loader").addComponent<windowtesting::LoadSceneOnFrame>();
+        loader.scene = "Second";
+        loader.frame = 5;
+    });
     tw.world.registerScene("Second", [](platform::World& w) { w.createObject("nothing"); });
     app::WindowOptions o;
     o.scene = "First";

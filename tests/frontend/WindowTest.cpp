@@ -214,20 +214,16 @@ TEST(WindowRunTest, LosingFocusLetsGoAndPausesAndClosingTheWindowEndsTheRun) {
 
 namespace {
 
-// Loads the scene "Next" in its second frame.
-class LoadNextOnSecondFrame : public platform::Behaviour {
-    int frames_ = 0;
-    void onUpdate() override {
-        if (++frames_ == 2) world().loadScene("Next");
-    }
-};
-
 // The frame whose step loads a scene leaves the last picture (the loading screen) on the window and
 // draws nothing; the first frame and the frames after the load are drawn.
 TEST(WindowRunTest, TheFrameThatLoadsASceneLeavesTheLastPictureOnTheWindow) {
     WINDOW_TEST_START();
     platform::testing::TestWorld tw;
-    tw.world.registerScene("First", [](World& w) { w.createObject("loader").addComponent<LoadNextOnSecondFrame>(); });
+    tw.world.registerScene("First", [](World& w) {
+        auto& loader = w.createObject("loader").addComponent<windowtesting::LoadSceneOnFrame>();
+        loader.scene = "Next";
+        loader.frame = 2;
+    });
     tw.world.registerScene("Next", [](World& w) { w.createObject("thing"); });
     frontend::WindowConfig config;
     config.window.width = 320;
