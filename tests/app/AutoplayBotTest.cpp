@@ -130,9 +130,10 @@ TEST(AutoplayBotTest, TheExecutableWalksTheMenusPlaysLevelsInARowAndComesBackToT
     const app::testing::ExecutableRun saved = app::testing::runExecutable("--print-progress" + save);
     EXPECT_NE(saved.out.find("Env_1\tint\t2\n"), std::string::npos) << saved.out;
 
+    // The walk through the menus is headless only (in a window the bot plays the level of --mode).
     const app::testing::ExecutableRun windowed = app::testing::runExecutable("--autoplay --levels 2");
     EXPECT_EQ(windowed.status, 2);
-    EXPECT_NE(windowed.out.find("give --headless too"), std::string::npos) << windowed.out;
+    EXPECT_NE(windowed.out.find("runs with --headless"), std::string::npos) << windowed.out;
 }
 
 // Level 39 is the last of the solo ladder and its screen has no Next: once it is won the bot goes on
