@@ -60,7 +60,9 @@ std::string usage() {
            "                    tree {under?,tag?}, prefs, time, level, weapon {equip?}, screenshot {path}\n"
            "                    (window only).\n"
            "                    Example: {\"cmd\":\"advance\",\"frames\":10}\n"
-           "  --autoplay        with --headless: the bot plays the level of --mode with the player's own\n"
+           "  --autoplay        the bot plays the level of --mode with the player's own input (in a window\n"
+           "                    it plays on, through each result screen's button, until the run ends);\n"
+           "                    with --headless: the bot plays the level of --mode with the player's own\n"
            "                    input; without --mode it starts at the start-up scene and taps its way\n"
            "                    through the menus to the next solo level of map 0, and after the last\n"
            "                    level back to the title menu, printing one line per scene. Each level\n"
@@ -192,11 +194,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
     if (o.drive && !o.headless) return fail("--drive runs headless; give --headless too");
     if (o.drive && (o.frames || o.seconds)) return fail("--drive runs the frames its commands ask for; leave out --frames and --seconds");
-    if (o.autoplay && !o.headless) return fail("--autoplay runs headless; give --headless too");
+    if (o.autoplay && !o.headless && !o.mode)
+        return fail("--autoplay in a window plays the level of --mode; give --mode (the walk through the menus runs with --headless)");
     if (o.autoplay && o.drive) return fail("give --autoplay or --drive, not both");
-    if (o.autoplay && (o.frames || o.seconds)) return fail("--autoplay plays whole levels; leave out --frames and --seconds");
+    if (o.autoplay && o.headless && (o.frames || o.seconds)) return fail("--autoplay plays whole levels; leave out --frames and --seconds");
     if (o.autoplay && !o.scene.empty()) return fail("--autoplay plays a level; give --mode, not --scene");
     if (levelsGiven && !o.autoplay) return fail("--levels is the number of levels --autoplay plays; give --autoplay too");
+    if (levelsGiven && !o.headless) return fail("--levels counts the levels of a headless --autoplay; in a window the bot plays until the run ends");
     if (o.printProgress && o.resetProgress) return fail("give --print-progress or --reset-progress, not both");
     if (o.yes && !o.resetProgress) return fail("--yes only confirms --reset-progress");
     return r;

@@ -38,6 +38,10 @@ std::string windowUsage() {
            "  --screenshot-frame N     the frame the screenshot is taken of\n"
            "  --window-frames N        close the window after N frames (as --frames N does)\n"
            "  --frame-stats            show the frame-time counter from the start (F3 toggles it)\n"
+           "  --frame-stats-report PATH  at the end, append one line per scene (and result screen) to\n"
+           "                           PATH: label, frames, frame average, 1 % worst and worst, game step\n"
+           "                           average and worst, drawing average and worst, the frame that\n"
+           "                           opened it and its game step, the frame after it (tab-separated, ms)\n"
            "  --gl21                   use an OpenGL 2.1 context\n"
            "In the window: mouse, keyboard (WASD, Space, C, R, G, V, Shift, Tab), a game controller or a\n"
            "touch screen; Esc frees or captures the mouse; F3 shows the frame times.\n";
@@ -66,6 +70,12 @@ bool takeWindowFlags(std::vector<std::string>& args, WindowOptions& o, std::stri
             o.legacyGl = true;
         } else if (a == "--frame-stats") {
             o.frameStats = true;
+        } else if (a == "--frame-stats-report") {
+            if (!value(v) || v.empty()) {
+                error = "--frame-stats-report needs the path of the file to append the report to";
+                return false;
+            }
+            o.frameReportPath = v;
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) {
                 error = "--screenshot needs the path of the PNG to write";

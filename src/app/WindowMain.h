@@ -19,6 +19,7 @@ struct WindowOptions {
     bool fullscreen = false;     // --fullscreen
     bool legacyGl = false;       // --gl21: skip the 3.3 context
     bool frameStats = false;     // --frame-stats: the F3 counter from the start
+    std::string frameReportPath; // --frame-stats-report PATH: the frame times scene by scene, appended
     int64_t frames = 0;          // --window-frames N: end after N frames (0: when closed)
     std::string screenshotPath;  // --screenshot PATH: write a PNG of frame --screenshot-frame, then end
     int screenshotFrame = 10;
@@ -27,6 +28,7 @@ struct WindowOptions {
     // Set by the app, not by flags.
     std::vector<frontend::OverlayPass> overlays;  // drawn over the widgets
     std::function<void()> onOpened;       // the window is open; the scene is not loaded yet
+    std::function<void()> beforeStep;     // each frame before the world steps (the bot)
     std::function<void()> onFocusLost;
     std::function<bool()> quitRequested;
 };
@@ -49,7 +51,8 @@ void connectToGame(platform::World& world, WindowOptions& options, std::optional
 // frame limit or the screenshot is reached. Returns the exit code: 0 when the run ended normally,
 // 1 when the window could not be opened or the screenshot not written, 2 for an unknown scene
 // (found before any window opens). With `noWindow` given, a window that cannot be opened returns
-// kNoWindow with the reason in `noWindow` and prints nothing. Prints the run's frame times at the end.
+// kNoWindow with the reason in `noWindow` and prints nothing. Prints the run's frame times at the end,
+// and appends them scene by scene to the frame-stats report when one is asked for.
 int runWindow(platform::World& world, const WindowOptions& options, std::string* noWindow = nullptr);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/FrameStatsReport.h"
 #include "scenes/SceneCatalog.h"
 
 namespace app {
@@ -29,6 +30,9 @@ int runWindow(platform::World& world, const WindowOptions& options, std::string*
     if (!options.screenshotPath.empty()) config.fixedFrameSeconds = 1.0 / 60.0;
     config.overlays = options.overlays;
     config.onFocusLost = options.onFocusLost;
+    config.beforeStep = options.beforeStep;
+    config.recordScenes = !options.frameReportPath.empty();
+    config.sceneLabel = [&world] { return frameLabel(world); };
     config.quitRequested = options.quitRequested;
 
     frontend::WindowRunner runner(world, std::move(config));
@@ -47,6 +51,10 @@ int runWindow(platform::World& world, const WindowOptions& options, std::string*
     }
     if (!runner.error().empty()) {
         std::fprintf(stderr, "breachpoint: %s\n", runner.error().c_str());
+        return 1;
+    }
+    if (std::string bad; !options.frameReportPath.empty() && !appendFrameReport(options.frameReportPath, runner.sceneTimes(), bad)) {
+        std::fprintf(stderr, "breachpoint: %s\n", bad.c_str());
         return 1;
     }
     std::printf("window: scene %s, %lld frames, average %s\n", world.activeSceneName().c_str(),

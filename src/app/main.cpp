@@ -127,6 +127,9 @@ int main(int argc, char** argv) {
 
     if (!options.headless) {
         app::connectToGame(world, window, options.seconds);
+        // The bot plays in the window with the player's own input, as it does headless.
+        app::AutoplayBot bot(world);
+        if (options.autoplay) window.beforeStep = [&bot] { bot.update(); };
         // Falling back to headless is only right when nothing asked for the window itself.
         std::string noWindow;
         int code = app::runWindowFromModule(world, window, window.windowFlagGiven ? nullptr : &noWindow);

@@ -199,6 +199,15 @@ TextureId Canvas2D::createTexture(int width, int height, const uint8_t* rgba, bo
     return id;
 }
 
+void Canvas2D::updateTextureRows(TextureId texture, int width, int firstRow, int rows, const uint8_t* rgba) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end() || rows <= 0) return;
+    flush();  // a batch may still use what it showed
+    glBindTexture(GL_TEXTURE_2D, it->second);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
 void Canvas2D::destroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;

@@ -54,6 +54,8 @@ public:
     // Pictures: RGBA bytes, rows from the top.
     TextureId createTexture(int width, int height, const uint8_t* rgba, bool smooth = true);
     void destroyTexture(TextureId texture);
+    // Replaces whole rows [firstRow, firstRow + rows) of a texture of `width` pixels with `rgba`.
+    void updateTextureRows(TextureId texture, int width, int firstRow, int rows, const uint8_t* rgba);
 
     Font& font() { return *font_; }
     int drawCalls() const { return drawCalls_; }

@@ -128,14 +128,25 @@ public:
     Vec2 size() const { return Vec2(static_cast<float>(w_), static_cast<float>(h_)); }
 
     // Fills the shape; the colour may change down the picture (y from 0 at the top to 1 at the bottom).
+    // Every distance here is a true distance or a lower bound of one, so it changes by at most one
+    // pixel per pixel: a tile whose centre lies further from the shape than the tile's half diagonal
+    // (and the half pixel of the soft edge) has no pixel the shape covers, and is left alone.
     void fill(const Distance& shape, const std::function<Vec4(float y)>& colour) {
-        for (int y = 0; y < h_; ++y) {
-            const Vec4 c = colour((static_cast<float>(y) + 0.5f) / static_cast<float>(h_));
-            for (int x = 0; x < w_; ++x) {
-                const float cover = std::clamp(0.5f - shape(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)), 0.0f, 1.0f);
-                if (cover > 0.0f) blend(px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)], c, cover);
+        std::vector<Vec4> rowColour(static_cast<size_t>(h_));
+        for (int y = 0; y < h_; ++y) rowColour[static_cast<size_t>(y)] = colour((static_cast<float>(y) + 0.5f) / static_cast<float>(h_));
+        const float reach = 0.5f + static_cast<float>(kTile) * 0.7072f;
+        for (int ty = 0; ty < h_; ty += kTile)
+            for (int tx = 0; tx < w_; tx += kTile) {
+                const int x1 = std::min(tx + kTile, w_), y1 = std::min(ty + kTile, h_);
+                const Vec2 centre(static_cast<float>(tx + x1) * 0.5f, static_cast<float>(ty + y1) * 0.5f);
+                if (shape(centre) > reach) continue;
+                for (int y = ty; y < y1; ++y)
+                    for (int x = tx; x < x1; ++x) {
+                        const float cover = std::clamp(0.5f - shape(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)), 0.0f, 1.0f);
+                        if (cover > 0.0f)
+                            blend(px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)], rowColour[static_cast<size_t>(y)], cover);
+                    }
             }
-        }
     }
     void fill(const Distance& shape, Vec4 colour) {
         fill(shape, [colour](float) { return colour; });
@@ -159,6 +170,8 @@ public:
     }
 
 private:
+    static constexpr int kTile = 8;  // pixels along a side of the tiles a fill skips
+
     static void blend(Vec4& dst, Vec4 src, float cover) {
         const float a = src.w * cover;
         const float out = a + dst.w * (1.0f - a);
@@ -575,13 +588,30 @@ Vec4 pictureColor(std::string_view name) {
     return hsv(hue, saturation, value);
 }
 
+// The weapon a weapon's picture shows.
+std::string weaponShown(const std::string& n, std::string_view look) {
+    return n == "allweapons" ? "machinegun" : weaponWord(n, look);
+}
+
+std::string pictureKey(std::string_view name, std::string_view look) {
+    const std::string n = lower(name);
+    const Kind kind = kindOf(n, look);
+    switch (kind) {
+        case Kind::Weapon: return "\x02weapon " + weaponShown(n, look);
+        case Kind::Coin: case Kind::Star: case Kind::Lock: case Kind::Badge: case Kind::SoundOn: case Kind::SoundMuted:
+        case Kind::FireManual: case Kind::FireAuto: case Kind::Check: case Kind::Crosshair: case Kind::Logo:
+            return "\x02kind " + std::to_string(static_cast<int>(kind));
+        default: return std::string(name);
+    }
+}
+
 Picture paintPicture(std::string_view name, std::string_view look) {
     const std::string n = lower(name);
     switch (kindOf(n, look)) {
         case Kind::Backdrop: return backdrop(name);
         case Kind::Flag: return flag(n);
         case Kind::Avatar: return avatar(n);
-        case Kind::Weapon: return weapon(n == "allweapons" ? "machinegun" : weaponWord(n, look));
+        case Kind::Weapon: return weapon(weaponShown(n, look));
         case Kind::Coin: return coin();
         case Kind::Star: return starPicture();
         case Kind::Lock: return lock();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct Picture {
 // The picture of that name. `look` says what it shows when the name does not ("rifle" for a
 // weapon's picture).
 Picture paintPicture(std::string_view name, std::string_view look = {});
+
+// What the picture of that name shows: names with the same key paint the same picture (every
+// weapon of one kind, every coin), so it is painted once.
+std::string pictureKey(std::string_view name, std::string_view look = {});
 
 // The flat colour that stands for a picture of this name when it cannot be drawn: the same name
 // always gives the same colour, different names mostly different ones; opaque, neither black nor white.

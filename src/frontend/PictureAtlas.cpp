@@ -34,16 +34,33 @@ bool PictureAtlas::place(const std::string& name, const Picture& picture) {
     return true;
 }
 
-void PictureAtlas::sync(Canvas2D& canvas, const platform::Sprites& sprites) {
+void PictureAtlas::sync(Canvas2D& canvas, const platform::Sprites& sprites, size_t limit) {
     if (texture_ != 0 && sprites.count() == seen_) return;
-    bool grew = false;
-    if (placed_.empty()) grew |= place(kPlainPanel, paintPanel(Vec4(0.8f, 0.8f, 0.8f, 1.0f)));
-    for (const platform::Sprite& s : sprites.all())
-        if (!s.name.empty() && !placed_.count(s.name)) grew |= place(s.name, paintPicture(s.name, sprites.lookOf(s.name)));
-    seen_ = sprites.count();
-    if (!grew && texture_ != 0) return;
-    if (texture_ != 0) canvas.destroyTexture(texture_);
-    texture_ = canvas.createTexture(kSide, kSide, pixels_.data(), true);
+    const int firstNewRow = shelfY_;
+    if (placed_.empty()) place(kPlainPanel, paintPanel(Vec4(0.8f, 0.8f, 0.8f, 1.0f)));
+    const std::vector<platform::Sprite>& all = sprites.all();
+    size_t painted = 0;
+    for (; seen_ < all.size() && (limit == 0 || painted < limit); ++seen_) {
+        const platform::Sprite& s = all[seen_];
+        if (s.name.empty() || placed_.count(s.name)) continue;
+        // A picture already painted under another name is shared.
+        const std::string key = pictureKey(s.name, sprites.lookOf(s.name));
+        if (auto same = byKey_.find(key); same != byKey_.end()) {
+            placed_[s.name] = placed_.at(same->second);
+            continue;
+        }
+        if (place(s.name, paintPicture(s.name, sprites.lookOf(s.name)))) byKey_[key] = s.name;
+        ++painted;
+    }
+    const int rows = std::min(kSide, shelfY_ + shelfHeight_);
+    if (texture_ == 0) {
+        texture_ = canvas.createTexture(kSide, kSide, pixels_.data(), true);
+    } else if (rows > uploadedRows_ || painted > 0) {
+        // Only the shelves that took new pictures go to the texture again.
+        canvas.updateTextureRows(texture_, kSide, firstNewRow, rows - firstNewRow,
+                                 &pixels_[static_cast<size_t>(firstNewRow) * kSide * 4]);
+    }
+    uploadedRows_ = rows;
     for (auto& [name, p] : placed_) p.texture = texture_;
 }
 
@@ -51,9 +68,11 @@ void PictureAtlas::release(Canvas2D& canvas) {
     if (texture_ != 0) canvas.destroyTexture(texture_);
     texture_ = 0;
     placed_.clear();
+    byKey_.clear();
     pixels_.clear();
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     seen_ = 0;
+    uploadedRows_ = 0;
 }
 
 const PictureAtlas::Placed* PictureAtlas::find(std::string_view name) const {

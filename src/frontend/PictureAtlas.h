@@ -1,4 +1,5 @@
-// Every picture the scenes name, painted once and packed into one texture: the widget pass looks a
+// Every picture the scenes name, painted once and packed into one texture (names that show the
+// same picture share it): the widget pass looks a
 // picture up by name and draws its part of the atlas.
 #pragma once
 
@@ -29,11 +30,12 @@ public:
     PictureAtlas(const PictureAtlas&) = delete;
     PictureAtlas& operator=(const PictureAtlas&) = delete;
 
-    // Paints the pictures registered since the last call and puts the atlas on the canvas again.
-    void sync(Canvas2D& canvas, const platform::Sprites& sprites);
+    // Paints the pictures registered since the last call, at most `limit` of them (the rest at the
+    // next calls; 0: all), and brings the atlas on the canvas up to date.
+    void sync(Canvas2D& canvas, const platform::Sprites& sprites, size_t limit = 0);
     // Lets the atlas go (the canvas is closing).
     void release(Canvas2D& canvas);
-    // The picture of that name, or null when there is none (yet).
+    // The picture of that name, or null when there is none (yet: drawn as its flat colour till then).
     const Placed* find(std::string_view name) const;
     // The style's plain panel, light grey under a white top edge, for pressable widgets that name
     // no picture (their colour tints it).
@@ -49,8 +51,10 @@ private:
     std::vector<uint8_t> pixels_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     TextureId texture_ = 0;
-    size_t seen_ = 0;
+    size_t seen_ = 0;        // the registered pictures looked at so far
+    int uploadedRows_ = 0;   // rows of the atlas the texture holds
     std::unordered_map<std::string, Placed> placed_;
+    std::unordered_map<std::string, std::string> byKey_;  // a picture's key: the name it was painted for
 };
 
 }  // namespace frontend

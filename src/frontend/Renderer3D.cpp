@@ -335,7 +335,15 @@ Renderer3D::Stats Renderer3D::draw(const platform::World& world, glm::ivec2 size
     glCullFace(GL_BACK);
     glFrontFace(kOutwardTrianglesAreClockwise ? GL_CW : GL_CCW);
     glDisable(GL_BLEND);
-    for (size_t m = 0; m < meshes_.size(); ++m) drawBatch(meshes_[m], opaque_[m].data(), opaque_[m].size(), stats);
+    // Near to far within each mesh, so the depth test spares the shading of what lies behind.
+    for (size_t m = 0; m < meshes_.size(); ++m) {
+        const auto away = [eyePosition](const Instance& in) {  // the object's centre: the matrix's last column
+            const Vec3 d = Vec3(in.data[12], in.data[13], in.data[14]) - eyePosition;
+            return glm::dot(d, d);
+        };
+        std::sort(opaque_[m].begin(), opaque_[m].end(), [&away](const Instance& a, const Instance& b) { return away(a) < away(b); });
+        drawBatch(meshes_[m], opaque_[m].data(), opaque_[m].size(), stats);
+    }
     // The sky goes behind the opaque shapes, on the pixels they left empty only.
     if (sky) drawSky(viewProjection, zenith, horizon);
 

@@ -130,11 +130,11 @@ bool WindowRunner::frame() {
     const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
     auto msSince = [&](uint64_t from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) * 1000.0 / tick; };
 
-    // The real time since the last frame began.
+    // The real time since the last frame began steps the world; each frame's own time is measured
+    // from its start to after its swap.
     const uint64_t start = SDL_GetPerformanceCounter();
     double dt = frames_ == 0 ? 1.0 / 60.0 : static_cast<double>(start - lastFrameStart_) / tick;
     FrameStats::Times times;
-    times.frameMs = dt * 1000.0;
     lastFrameStart_ = start;
     dt = std::clamp(dt, 0.0, config_.maxFrameSeconds);
     if (config_.fixedFrameSeconds > 0.0) dt = config_.fixedFrameSeconds;
@@ -151,7 +151,9 @@ bool WindowRunner::frame() {
     if (ev.toggleMouseCapture && !world_.service<platform::WidgetInput>().pointerWanted())
         setCaptured(!window_.mouseCaptured());
     mapper_.endFrame(static_cast<float>(dt));
+    if (config_.beforeStep) config_.beforeStep();
 
+    const uint64_t loadsBefore = world_.sceneLoadCount();
     const uint64_t gameStart = SDL_GetPerformanceCounter();
     world_.step(dt);
     times.gameMs = msSince(gameStart);
@@ -164,7 +166,32 @@ bool WindowRunner::frame() {
         bridge_.sync(world_, audio_.mixer());
     }
 
-    const uint64_t drawStart = SDL_GetPerformanceCounter();
+    // A frame whose step loaded a scene (and made its atlases, behind the loading screen) leaves
+    // the last picture on the window: the new scene's first drawn frame is the next one, at the
+    // cost of any other. The first frame and a screenshot's frame are drawn all the same.
+    const bool shotDue = !config_.screenshotPath.empty() && frames_ + 1 >= std::max(1, config_.screenshotAfterFrames);
+    const bool keepLastPicture = frames_ > 0 && !shotDue && world_.sceneLoadCount() != loadsBefore;
+    ++frames_;
+    if (!keepLastPicture) {
+        const uint64_t drawStart = SDL_GetPerformanceCounter();
+        draw(size);
+        times.drawMs = msSince(drawStart);
+        if (shotDue) {
+            Image shot = readFramebuffer(size);
+            if (!writePng(config_.screenshotPath, shot, error_)) return false;
+            world_.log().info("screenshot written to " + config_.screenshotPath);
+            return false;
+        }
+        window_.swap();
+    }
+    times.frameMs = msSince(start);
+    stats_.add(times);
+    if (config_.recordScenes)
+        sceneTimes_.add(config_.sceneLabel ? config_.sceneLabel() : world_.activeSceneName(), world_.sceneLoadCount(), times);
+    return config_.maxFrames <= 0 || frames_ < config_.maxFrames;
+}
+
+void WindowRunner::draw(glm::ivec2 size) {
     lastDraw_ = renderer_.draw(world_, size);
     canvas_.begin(size);
     if (config_.drawEffects) {
@@ -173,25 +200,14 @@ bool WindowRunner::frame() {
         drawMinimap(canvas_, world_, view);
     }
     if (config_.drawWidgets) {
-        pictures_.sync(canvas_, world_.service<platform::Sprites>());
+        // Pictures registered while the scene runs are painted a few a frame, so no frame stalls.
+        pictures_.sync(canvas_, world_.service<platform::Sprites>(), kPicturesPerFrame);
         drawWidgets(canvas_, world_, &pictures_);
     }
     for (auto& pass : config_.overlays) pass(canvas_, world_);
     stats_.draw(canvas_);
     canvas_.end();
-    if (stats_.visible || config_.measureDraw) glFinish();
-    times.drawMs = msSince(drawStart);
-    ++frames_;
-    stats_.add(times);
-
-    if (!config_.screenshotPath.empty() && frames_ >= std::max(1, config_.screenshotAfterFrames)) {
-        Image shot = readFramebuffer(size);
-        if (!writePng(config_.screenshotPath, shot, error_)) return false;
-        world_.log().info("screenshot written to " + config_.screenshotPath);
-        return false;
-    }
-    window_.swap();
-    return config_.maxFrames <= 0 || frames_ < config_.maxFrames;
+    if (stats_.visible || config_.measureDraw || config_.recordScenes) glFinish();
 }
 
 void WindowRunner::post(SystemEvent e) {

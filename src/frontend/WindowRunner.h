@@ -4,8 +4,9 @@
 // passes (the effects, the minimap, the widgets, the app's own overlays, the frame-time counter),
 // and swaps. While the window is not in front, input is let go of and the game is paused; while the
 // game has a screen with buttons open, the mouse is not captured. The shaders are set up when the
-// window opens, and each scene's text atlases while it loads, so a scene's first frame costs what
-// any other does.
+// window opens, and each scene's text and picture atlases while it loads; the frame that loads a
+// scene leaves the last picture (the loading screen) on the window, so a scene's first drawn frame
+// costs what any other does.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,7 @@
 #include "frontend/InputMapper.h"
 #include "frontend/PictureAtlas.h"
 #include "frontend/Renderer3D.h"
+#include "frontend/SceneFrameTimes.h"
 #include "frontend/Window.h"
 #include "platform/core/World.h"
 
@@ -47,6 +49,11 @@ struct WindowConfig {
     // Write the frame drawn after this many frames as a PNG, then end the run.
     std::string screenshotPath;
     int screenshotAfterFrames = 3;
+    // Keep every frame's times scene by scene (sceneTimes()); each frame is put under the label
+    // this gives after its step (empty: the active scene's name). Draw times are then true ones.
+    bool recordScenes = false;
+    std::function<std::string()> sceneLabel;
+    std::function<void()> beforeStep;     // after the input is read, before the world steps (a bot)
     std::function<void()> onFocusLost;    // the app flushes what it keeps (the preference store)
     std::function<bool()> quitRequested;  // the game asked to quit
 };
@@ -81,6 +88,7 @@ public:
 
     const std::string& error() const { return error_; }
     const FrameStats& stats() const { return stats_; }
+    const SceneFrameTimes& sceneTimes() const { return sceneTimes_; }
     const Renderer3D::Stats& lastDraw() const { return lastDraw_; }
     int64_t framesDrawn() const { return frames_; }
     Window& window() { return window_; }
@@ -103,10 +111,15 @@ private:
     // The atlases of every label of the scene, hidden screens included.
     void prepareScene();
     void focusLost();
+    // The 3D pass, then the 2D passes; waits for the drawing when its time is measured.
+    void draw(glm::ivec2 size);
     void setCaptured(bool captured);
     // Lets a captured mouse go while the game has a screen with buttons open, and takes it back after.
     void freePointerForScreens();
     void type(const WindowEvents& ev);
+
+    // New pictures painted in one frame, at most (a weapon's silhouette takes a few milliseconds).
+    static constexpr size_t kPicturesPerFrame = 2;
 
     platform::World& world_;
     WindowConfig config_;
@@ -121,6 +134,7 @@ private:
     AudioBridge bridge_;
     FocusPause pause_;
     FrameStats stats_;
+    SceneFrameTimes sceneTimes_;
     Renderer3D::Stats lastDraw_;
     std::string error_;
     int64_t frames_ = 0;

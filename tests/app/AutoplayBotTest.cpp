@@ -130,9 +130,10 @@ TEST(AutoplayBotTest, TheExecutableWalksTheMenusPlaysLevelsInARowAndComesBackToT
     const app::testing::ExecutableRun saved = app::testing::runExecutable("--print-progress" + save);
     EXPECT_NE(saved.out.find("Env_1\tint\t2\n"), std::string::npos) << saved.out;
 
+    // The walk through the menus is headless only (in a window the bot plays the level of --mode).
     const app::testing::ExecutableRun windowed = app::testing::runExecutable("--autoplay --levels 2");
     EXPECT_EQ(windowed.status, 2);
-    EXPECT_NE(windowed.out.find("give --headless too"), std::string::npos) << windowed.out;
+    EXPECT_NE(windowed.out.find("runs with --headless"), std::string::npos) << windowed.out;
 }
 
 // Level 39 is the last of the solo ladder and its screen has no Next: once it is won the bot goes on
@@ -165,12 +166,16 @@ TEST(AutoplayBotTest, ItsFlagsRefuseWhatTheyCannotDo) {
     const app::ParseResult ok = app::parseOptions({"--headless", "--autoplay", "--levels", "4", "--mode", "0", "--level", "2"});
     EXPECT_EQ(ok.error, "");
     EXPECT_EQ(ok.options.levels, 4);
+    EXPECT_EQ(app::parseOptions({"--autoplay", "--mode", "1", "--seconds", "40"}).error, "");
     struct Case { std::vector<std::string> args; const char* says; };
     const Case cases[] = {{{"--headless", "--autoplay", "--levels", "0"}, "1 or more"},
                           {{"--headless", "--levels", "2"}, "give --autoplay too"},
                           {{"--headless", "--autoplay", "--drive"}, "not both"},
                           {{"--headless", "--autoplay", "--frames", "10"}, "whole levels"},
-                          {{"--headless", "--autoplay", "--scene", "MM"}, "give --mode"}};
+                          {{"--headless", "--autoplay", "--scene", "MM"}, "give --mode"},
+                          // In a window the bot plays the level of --mode until the run ends.
+                          {{"--autoplay"}, "give --mode"},
+                          {{"--autoplay", "--mode", "0", "--levels", "2"}, "in a window"}};
     for (const Case& c : cases)
         EXPECT_NE(app::parseOptions(c.args).error.find(c.says), std::string::npos) << c.args.back();
 }

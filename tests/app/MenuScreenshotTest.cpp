@@ -14,6 +14,7 @@
 
 #include "WindowShot.h"
 #include "levelplay/UIManagerScript.h"
+#include "teammatch/DTMManagerScript.h"
 
 namespace {
 
@@ -124,23 +125,35 @@ TEST(MenuScreenshotTest, EachMenuIsDrawnWithItsButtonsWhereTheWidgetListPutsThem
     }
 }
 
-// The level's result screens, opened at once on the first map's first level.
+// The result screens, opened at once on the first map's first level: the solo level's two, and the
+// team match's completion screen with both teams' lists.
 TEST(MenuScreenshotTest, EachResultScreenIsDrawnWithItsButtonsOnTheirPictures) {
     WINDOW_TEST_START();
+    const auto soloScreen = [](int screen) {
+        return [screen] {
+            if (auto* ui = levelplay::UIManagerScript::Insatnce.get()) ui->TriggerScreenWithoutDelay(screen);
+        };
+    };
     const struct {
         const char* name;
-        int screen;
+        int mode;
+        std::function<void()> open;
+        int openFrame;  // the team match opens behind its loading panel
+        int shotFrame;  // the solo screens count up first; the team match's counts down to leaving
         std::vector<std::string> buttons;
     } cases[] = {
-        {"mission-complete", levelplay::UIManagerScript::kMissionCompleteScreen, {"MissionComplete/BtnNext", "MissionComplete/BtnRestart", "MissionComplete/BtnHome"}},
-        {"mission-failed", levelplay::UIManagerScript::kMissionFailedScreen, {"MissionFailed/BtnRestart", "MissionFailed/BtnHome"}},
+        {"mission-complete", 0, soloScreen(levelplay::UIManagerScript::kMissionCompleteScreen), 20, 400,
+         {"MissionComplete/BtnNext", "MissionComplete/BtnRestart", "MissionComplete/BtnHome"}},
+        {"mission-failed", 0, soloScreen(levelplay::UIManagerScript::kMissionFailedScreen), 20, 400, {"MissionFailed/BtnRestart", "MissionFailed/BtnHome"}},
+        {"team-match-result", 1, [] {
+             if (auto* match = teammatch::DTMManagerScript::Instance.get()) match->EnableResultScreen();
+         }, 200, 280, {"TeamMatchResult/BtnNext"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const int screen = c.screen;
-        const Shot shot = shoot(R"({"cmd":"start","mode":0,"map":0,"level":0})", {}, [screen](platform::World&) {
-            if (auto* ui = levelplay::UIManagerScript::Insatnce.get()) ui->TriggerScreenWithoutDelay(screen);
-        }, c.name, 400);  // after the counting, when every button shows
+        const std::function<void()> open = c.open;
+        const Shot shot = shoot(R"({"cmd":"start","mode":)" + std::to_string(c.mode) + R"(,"map":0,"level":0})", {},
+                                [open](platform::World&) { open(); }, c.name, c.shotFrame, c.openFrame);
         expectDrawn(shot, c.buttons);
     }
 }

@@ -2,6 +2,9 @@
 // and the window run connected to the game (focus loss, quit, the run's length).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "../frontend/WindowTesting.h"
 #include "app/WindowMain.h"
 #include "platform/services/Application.h"
@@ -13,7 +16,8 @@ namespace {
 
 TEST(WindowFlagsTest, WindowFlagsAreTakenAndTheRestLeft) {
     std::vector<std::string> args{"--scene", "MM", "--windowed", "800x600", "--screenshot", "/tmp/a.png",
-                                  "--screenshot-frame", "5", "--frame-stats", "--gl21", "--window-frames", "9", "--quiet"};
+                                  "--screenshot-frame", "5", "--frame-stats", "--gl21", "--window-frames", "9",
+                                  "--frame-stats-report", "/tmp/r.tsv", "--quiet"};
     app::WindowOptions o;
     std::string error;
     ASSERT_TRUE(app::takeWindowFlags(args, o, error)) << error;
@@ -26,6 +30,7 @@ TEST(WindowFlagsTest, WindowFlagsAreTakenAndTheRestLeft) {
     EXPECT_TRUE(o.frameStats);
     EXPECT_TRUE(o.legacyGl);
     EXPECT_EQ(o.frames, 9);
+    EXPECT_EQ(o.frameReportPath, "/tmp/r.tsv");
 
     std::vector<std::string> full{"--fullscreen"};
     ASSERT_TRUE(app::takeWindowFlags(full, o, error));
@@ -37,7 +42,7 @@ TEST(WindowFlagsTest, BadValuesAreRefusedWithTheFlagNamed) {
     const std::vector<std::vector<std::string>> bad{
         {"--windowed"}, {"--windowed", "800"}, {"--windowed", "800x"}, {"--windowed", "10x10"},
         {"--windowed", "-800x600"}, {"--screenshot"}, {"--screenshot", ""}, {"--screenshot-frame", "0"},
-        {"--screenshot-frame", "x"}, {"--window-frames", "-1"},
+        {"--screenshot-frame", "x"}, {"--window-frames", "-1"}, {"--frame-stats-report"},
     };
     for (auto args : bad) {
         app::WindowOptions o;
@@ -106,6 +111,40 @@ TEST(WindowGameTest, TheGamesQuitRequestEndsTheWindowRun) {
     EXPECT_EQ(app::runWindow(tw.world, o), 0);
     EXPECT_TRUE(opened);
     EXPECT_EQ(tw.time().frameCount(), 3u);
+}
+
+// The frame-stats report gives a line to each scene of the run.
+TEST(WindowGameTest, TheFrameStatsReportGivesEachSceneALine) {
+    WINDOW_TEST_START();
+    platform::testing::TestWorld tw;
+    platform::testing::TempFolder folder;
+    tw.world.registerScene("First", [](platform::World& w) {
+        auto& loader = w.createObject("loader").addComponent<windowtesting::LoadSceneOnFrame>();
+        loader.scene = "Second";
+        loader.frame = 5;
+    });
+    tw.world.registerScene("Second", [](platform::World& w) { w.createObject("nothing"); });
+    app::WindowOptions o;
+    o.scene = "First";
+    o.width = 320;
+    o.height = 240;
+    o.frames = 12;
+    o.frameReportPath = folder.file("frames.tsv");
+    ASSERT_EQ(app::runWindow(tw.world, o), 0);
+    std::ifstream in(o.frameReportPath);
+    std::vector<std::vector<std::string>> lines;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string f; std::getline(split, f, '\t');) fields.push_back(f);
+        lines.push_back(fields);
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines[0].size(), 12u);
+    EXPECT_EQ(lines[0][0], "First");
+    EXPECT_EQ(lines[0][1], "3") << "frames after the opening one, before the one that loaded Second";
+    EXPECT_EQ(lines[1][0], "Second");
+    EXPECT_EQ(lines[1][1], "7");
 }
 
 }  // namespace

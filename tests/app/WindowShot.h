@@ -42,10 +42,11 @@ struct Shot {
 };
 
 // Opens a window on `scene` (a driver line such as a level's start when it begins with "{"), runs
-// `opened` on the world at the 20th frame, taps `taps` one after the other (each once it can be
+// `opened` on the world at frame `openFrame`, taps `taps` one after the other (each once it can be
 // tapped), and takes the screenshot with the widget list of that frame.
 inline Shot shoot(const std::string& scene, const std::vector<std::string>& taps,
-           const std::function<void(platform::World&)>& opened = {}, const char* shotName = nullptr, int shotFrame = 90) {
+           const std::function<void(platform::World&)>& opened = {}, const char* shotName = nullptr, int shotFrame = 90,
+           int openFrame = 20) {
     Shot shot;
     platform::testing::TestWorld t;
     scenes::registerAll(t.world);
@@ -68,7 +69,7 @@ inline Shot shoot(const std::string& scene, const std::vector<std::string>& taps
     size_t next = 0;
     // The panels come in over the first frames; the taps follow, each once it can be taken.
     for (int frame = 0; runner.frame(); ++frame) {
-        if (frame == 20 && opened) opened(t.world);
+        if (frame == openFrame && opened) opened(t.world);
         if (frame >= 20 && next < taps.size() &&
             script.errorOf(R"({"cmd":"tap","widget":")" + taps[next] + R"("})").starts_with("(no error)"))
             ++next;

@@ -3,6 +3,7 @@
 // tells apart (flags, avatars, weapons of different kinds) differ.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -46,9 +47,12 @@ TEST(PictureArtTest, EveryPictureTheScenesNameIsRegisteredAndPainted) {
     const platform::Sprites& sprites = t.world.service<platform::Sprites>();
     for (const platform::Sprite& s : sprites.all()) named.insert(s.name);
     ASSERT_GT(named.size(), 60u);
+    std::map<std::string, std::vector<uint8_t>> byKey;  // the atlas paints a key's picture once
     for (const std::string& name : named) {
         SCOPED_TRACE(name);
         const frontend::Picture p = frontend::paintPicture(name, sprites.lookOf(name));
+        const auto [first, isNew] = byKey.emplace(frontend::pictureKey(name, sprites.lookOf(name)), p.rgba);
+        EXPECT_TRUE(isNew || first->second == p.rgba) << "shares its key with a different picture";
         ASSERT_GT(p.width, 0);
         ASSERT_EQ(p.rgba.size(), static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4);
         EXPECT_GT(coverOf(p), 0.05f) << "an empty picture";

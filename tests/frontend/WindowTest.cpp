@@ -211,3 +211,38 @@ TEST(WindowRunTest, LosingFocusLetsGoAndPausesAndClosingTheWindowEndsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame whose step loads a scene leaves the last picture (the loading screen) on the window and
+// draws nothing; the first frame and the frames after the load are drawn.
+TEST(WindowRunTest, TheFrameThatLoadsASceneLeavesTheLastPictureOnTheWindow) {
+    WINDOW_TEST_START();
+    platform::testing::TestWorld tw;
+    tw.world.registerScene("First", [](World& w) {
+        auto& loader = w.createObject("loader").addComponent<windowtesting::LoadSceneOnFrame>();
+        loader.scene = "Next";
+        loader.frame = 2;
+    });
+    tw.world.registerScene("Next", [](World& w) { w.createObject("thing"); });
+    frontend::WindowConfig config;
+    config.window.width = 320;
+    config.window.height = 240;
+    config.recordScenes = true;
+    config.maxFrames = 6;
+    frontend::WindowRunner runner(tw.world, config);
+    std::string error;
+    ASSERT_TRUE(runner.open(error)) << error;
+    tw.world.loadScene("First");
+    while (runner.frame()) {
+    }
+    const auto& stretches = runner.sceneTimes().stretches();
+    ASSERT_EQ(stretches.size(), 2u);
+    EXPECT_EQ(stretches[1].label, "Next");
+    EXPECT_GT(stretches[0].opening.drawMs, 0.0);
+    EXPECT_EQ(stretches[1].opening.drawMs, 0.0) << "the loading frame drew";
+    ASSERT_FALSE(stretches[1].frames.empty());
+    EXPECT_GT(stretches[1].frames.front().drawMs, 0.0);
+}
+
+}  // namespace

@@ -13,7 +13,9 @@
 #include <string>
 
 #include "frontend/Screenshot.h"
+#include "platform/core/Component.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 
 namespace windowtesting {
 
@@ -52,6 +54,19 @@ inline bool near(glm::u8vec3 got, platform::Vec4 want, int tolerance = 12) {
         if (std::abs(static_cast<int>(got[i]) - static_cast<int>(std::lround(want[i] * 255.0f))) > tolerance) return false;
     return true;
 }
+
+// Loads `scene` in its `frame`-th frame, as a level's button would.
+class LoadSceneOnFrame : public platform::Behaviour {
+public:
+    std::string scene;
+    int frame = 1;
+
+private:
+    int frames_ = 0;
+    void onUpdate() override {
+        if (++frames_ == frame) world().loadScene(scene);
+    }
+};
 
 inline std::string shotPath(const char* name) {
     return (std::filesystem::path(::testing::TempDir()) / (std::string(name) + "-" + std::to_string(getpid()) + ".png"))
