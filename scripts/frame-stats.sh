@@ -28,6 +28,7 @@ runs=(
     "--mode 1 --autoplay --seconds 110"
     "--mode 2 --autoplay --seconds 35"
     "--mode 3 --autoplay --seconds 65"
+    "--mode 4 --level 1 --autoplay --seconds 60"
 )
 echo "load before: $(uptime)"
 n=0
