@@ -9,6 +9,7 @@
 #include "frontend/Gl.h"
 #include "frontend/ScenePreparation.h"
 #include "frontend/Screenshot.h"
+#include "frontend/FeedbackPass.h"
 #include "frontend/WidgetPass.h"
 #include "platform/core/Camera.h"
 #include "platform/core/ShapeRenderer.h"
@@ -171,6 +172,7 @@ bool WindowRunner::frame() {
         const SceneView view = sceneViewOf(world_, size);
         drawWorldEffects(canvas_, world_, view);
         drawMinimap(canvas_, world_, view);
+        drawScreenFeedback(canvas_, world_, view);
     }
     if (config_.drawWidgets) {
         pictures_.sync(canvas_, world_.service<platform::Sprites>());

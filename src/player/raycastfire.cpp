@@ -15,6 +15,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/effects/LineRenderer.h"
+#include "platform/effects/ScreenFeedback.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/World.h"
@@ -154,7 +155,9 @@ void raycastfire::firebullet() {
     }
 
     if (hit.rigidbody) hit.rigidbody->addForceAtPosition(force * transform().forward(), hit.point);
-    if (GameObject* victim = target.get()) platform::sendMessageUpwards(*victim, "Damage", damage);
+    const ShotVictim victim = VictimOf(tag, target.get());
+    if (GameObject* struck = target.get()) platform::sendMessageUpwards(*struck, "Damage", damage);
+    ShowHitMarker(tag, victim);
 
     // The shot line from the muzzle to the hit.
     if (!lineprefab.empty())
@@ -181,6 +184,42 @@ void raycastfire::fireMelee() {
 }
 
 void raycastfire::AutoIsOneHSDisabler() { isOneHS = false; }
+
+// ---- The crosshair's hit marker ------------------------------------------------------------------
+
+raycastfire::ShotVictim raycastfire::VictimOf(const std::string& tag, GameObject* struck) {
+    ShotVictim victim;
+    if (!struck) return victim;
+    if (tag == words::kHitBoxTag || tag == words::kHeadshotTag) {
+        if (opponents::HealthScript* soldier = soldierOf(*struck); soldier && !isFriendHitBox(*struck)) {
+            victim.soldier = soldier;
+            victim.wasAlive = soldier->health > 0.0f;
+        }
+    } else if (tag == words::kDroidsAITag) {
+        if (auto* droid = struck->getComponentInParent<opponents::DroidHealth>()) {
+            victim.droid = droid;
+            victim.wasAlive = droid->health > 0.0f;
+        }
+    }
+    return victim;
+}
+
+void raycastfire::ShowHitMarker(const std::string& tag, const ShotVictim& victim) {
+    float healthLeft = 0.0f;
+    if (auto* soldier = victim.soldier.get())
+        healthLeft = soldier->health;
+    else if (auto* droid = victim.droid.get())
+        healthLeft = droid->health;
+    else
+        return;  // walls, barrels and mates show nothing
+    if (!victim.wasAlive) return;  // a body on the ground
+    platform::HitMarkerKind kind = platform::HitMarkerKind::Hit;
+    if (healthLeft <= 0.0f)
+        kind = platform::HitMarkerKind::Kill;
+    else if (tag == words::kHeadshotTag)
+        kind = platform::HitMarkerKind::Headshot;
+    world().service<platform::ScreenFeedback>().showHitMarker(kind);
+}
 
 // ---- Tracer and impacts ------------------------------------------------------------------------
 
