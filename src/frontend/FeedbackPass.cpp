@@ -12,17 +12,17 @@ namespace frontend {
 namespace {
 
 constexpr float kTwoPi = 6.2831853f;
-constexpr int kEdgeBands = 8;
+constexpr int kEdgeBands = 20;
 constexpr int kArcSegments = 10;
 
-// A red frame that fades from the screen's edge inward: bands of falling alpha.
+// A red frame that fades from the screen's edge inward: nested bands, each a little narrower, so
+// the edge (under all of them) reaches the colour's alpha and the inner rim fades to nothing.
 void drawEdge(Canvas2D& canvas, Vec2 size, float depth, Vec4 color) {
     if (color.w <= 0.0f || depth <= 0.0f) return;
     const float band = depth / kEdgeBands;
+    Vec4 c = color;
+    c.w = 1.0f - std::pow(1.0f - std::min(color.w, 0.99f), 1.0f / kEdgeBands);
     for (int i = 0; i < kEdgeBands; ++i) {
-        const float k = 1.0f - static_cast<float>(i) / kEdgeBands;
-        Vec4 c = color;
-        c.w *= k * k / 2.0f;  // each band adds to the ones under it, so the outermost is the darkest
         const float inset = band * static_cast<float>(i);
         const float side = depth - inset;
         canvas.rect(Rect2D{{0.0f, 0.0f}, {size.x, side}}, c);

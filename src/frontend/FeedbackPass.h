@@ -17,7 +17,7 @@ struct FeedbackStyle {
     Vec4 shadow{0.0f, 0.0f, 0.0f, 0.55f};
     Vec4 arc{0.95f, 0.15f, 0.1f, 0.85f};
     Vec4 pain{0.85f, 0.0f, 0.0f, 0.45f};
-    Vec4 lowHealth{0.5f, 0.0f, 0.0f, 0.7f};
+    Vec4 lowHealth{0.55f, 0.0f, 0.0f, 0.8f};
     float markerGap = 9.0f;      // reference pixels from the centre to a tick's inner end
     float markerLength = 8.0f;
     float arcRadius = 200.0f;    // reference pixels from the centre
