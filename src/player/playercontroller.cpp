@@ -50,6 +50,9 @@ void playercontroller::onEnable() {
     speed = normalspeed;
 }
 
+// A fallen player (switched off until the match brings him back, or gone) leaves a clear screen.
+void playercontroller::onDisable() { world().service<platform::ScreenFeedback>().setLowHealth(0.0f); }
+
 void playercontroller::onStart() {
     speed = normalspeed;
     cameranextposition = camerahighposition;

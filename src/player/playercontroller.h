@@ -125,6 +125,7 @@ public:
 private:
     void onAwake() override;
     void onEnable() override;
+    void onDisable() override;
     void onStart() override;
     void onUpdate() override;
 

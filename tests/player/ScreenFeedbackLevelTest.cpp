@@ -133,6 +133,11 @@ TEST_F(ScreenFeedbackLevel, TheScreensEdgeDarkensRedBelowThreeTenthsOfTheHitPoin
     leaveHealth(0.9f);
     t.frame();
     EXPECT_EQ(feedback().lowHealth(), 0.0f) << "healed, the edge clears";
+
+    leaveHealth(0.0f);  // the fallen player's object goes, and the edge with it
+    t.frames(3);
+    EXPECT_FALSE(L.player) << "the player still stands";
+    EXPECT_EQ(feedback().lowHealth(), 0.0f) << "the failure screen under a red edge";
 }
 
 TEST_F(ScreenFeedbackLevel, EachSurfaceOfTheMapThrowsItsOwnImpact) {
