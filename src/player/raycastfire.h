@@ -63,8 +63,9 @@ private:
 
     platform::Routine TracerRoutine(platform::Vec3 d);
     // The effect of a template at a hit: up along the surface normal, turned a random whole number of
-    // degrees about that axis, parented to what was hit.
-    platform::GameObject* PlaceImpact(const std::string& effect, const platform::RaycastHit& hit);
+    // degrees (drawn from `turns`) about that axis, parented to what was hit.
+    platform::GameObject* PlaceImpact(const std::string& effect, const platform::RaycastHit& hit,
+                                      platform::Random& turns);
     void ImpactByTag(const std::string& tag, const platform::RaycastHit& hit);
     bool BloodAllowed() const;
     platform::Vec3 SpreadDirection(float spread);
