@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/effects/BulletTracer.h"
 #include "platform/effects/FloatingCombatText.h"
 #include "platform/effects/MeshShatter.h"
 #include "platform/effects/MinimapMarker.h"
+#include "platform/effects/ParticleEmitter.h"
 #include "platform/core/ShapeRenderer.h"
 
 namespace frontend {
@@ -60,6 +62,46 @@ void drawCombatText(Canvas2D& canvas, platform::World& world, const SceneView& v
     }
 }
 
+// A small square standing for a piece `size` metres across at a world point.
+void worldSquare(Canvas2D& canvas, const SceneView& view, Vec3 p, float size, Vec4 color) {
+    Vec2 at;
+    if (!view.toScreen(p, at)) return;
+    const float depth = glm::dot(p - view.eye, view.rotation * Vec3(0, 0, 1));
+    const float px = std::max(size * view.pixelsPerUnitAt(depth), 1.0f);
+    canvas.rect(Rect2D{at - Vec2(px * 0.5f), Vec2(px)}, color);
+}
+
+// A repeatable number in [0, 1) for particle `i` of a burst, so a play looks the same every frame.
+float burstNoise(int i, int salt) {
+    uint32_t h = static_cast<uint32_t>(i) * 2654435761u ^ static_cast<uint32_t>(salt) * 40503u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    return static_cast<float>(h & 0xffffu) / 65536.0f;
+}
+
+// Each playing emitter with a burst look throws its particles along its object's up axis.
+void drawParticles(Canvas2D& canvas, platform::World& world, const SceneView& view) {
+    const double now = world.time().timeExact();
+    for (const platform::ParticleEmitter* e : world.findObjectsOfType<platform::ParticleEmitter>()) {
+        const platform::ParticleEmitter::Burst& b = e->burst;
+        if (b.count <= 0 || !e->enabled() || !e->isPlaying()) continue;
+        const float age = static_cast<float>(now - e->playStartedAt());
+        const platform::Transform& t = e->gameObject().transform();
+        const Vec3 up = t.up(), side = t.right(), across = t.forward();
+        Vec4 color = b.color;
+        color.w *= fadeOut(age, e->duration);
+        for (int i = 0; i < b.count; ++i) {
+            const float around = 6.2831853f * burstNoise(i, 1);
+            const float out = b.spread * std::sqrt(burstNoise(i, 2));
+            const Vec3 dir = glm::normalize(up + out * (std::cos(around) * side + std::sin(around) * across));
+            const float speed = b.speed * (0.4f + 0.6f * burstNoise(i, 3));
+            const Vec3 p = t.position() + dir * speed * age - Vec3(0.0f, 0.5f * b.gravity * age * age, 0.0f);
+            worldSquare(canvas, view, p, b.size * (0.6f + 0.8f * burstNoise(i, 4)), color);
+        }
+    }
+}
+
 void drawShatter(Canvas2D& canvas, platform::World& world, const SceneView& view) {
     const auto* shatter = world.findService<platform::MeshShatter>();
     if (!shatter) return;
@@ -81,10 +123,7 @@ void drawShatter(Canvas2D& canvas, platform::World& world, const SceneView& view
             const float flat = std::sqrt(1.0f - up * up);
             Vec3 dir(std::cos(around) * flat, up, std::sin(around) * flat);
             Vec3 p = r.position + dir * speed * age - Vec3(0.0f, 0.5f * kGravity * age * age, 0.0f);
-            Vec2 at;
-            if (!view.toScreen(p, at)) continue;
-            const float px = std::max(piece * view.pixelsPerUnitAt(glm::dot(p - view.eye, view.rotation * Vec3(0, 0, 1))), 1.0f);
-            canvas.rect(Rect2D{at - Vec2(px * 0.5f), Vec2(px)}, color);
+            worldSquare(canvas, view, p, piece, color);
         }
     }
 }
@@ -121,6 +160,7 @@ void drawWorldEffects(Canvas2D& canvas, platform::World& world, const SceneView&
     if (!view.valid()) return;
     const float scale = referenceScale(view.size);
     drawShatter(canvas, world, view);
+    drawParticles(canvas, world, view);
     drawTracers(canvas, world, view, style, scale);
     drawCombatText(canvas, world, view, style, scale);
     drawWorldBars(canvas, world, view, scale);

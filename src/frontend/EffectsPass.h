@@ -1,6 +1,7 @@
 // The effects pass: what the game's effect components recorded, drawn over the 3D scene through
 // the main camera. Bullet tracers are thin lines, floating combat numbers rise over their targets
-// (critical hits larger and red), shattered objects fly apart as small pieces, and the minimap in
+// (critical hits larger and red), shattered objects fly apart as small pieces, particle bursts (a
+// bullet's dust, sparks, splinters or blood) fly from their emitters, and the minimap in
 // the top-right corner shows every shown marker around the camera, its view pointing up.
 #pragma once
 

@@ -1,19 +1,17 @@
-// What a shape is made of, read from its object's name and colour: the scene shader paints each
-// surface kind from noise (concrete speckle, corrugated metal, wood planks, asphalt with grass),
-// so a wall reads as a wall; a robot's plates are metal and its eyes glow. Containers get one of several paint colours, fixed by their name.
+// How a shape's surface is painted: its kind (platform::surfaceKindOf, the rule the game's surface
+// tags follow too) picks what the scene shader paints from noise (concrete speckle, corrugated
+// metal, wood planks, asphalt with grass), so a wall reads as a wall; a robot's plates are metal and
+// its eyes glow. Containers get one of several paint colours, fixed by their name.
 #pragma once
 
 #include <string_view>
 
 #include "platform/core/ShapeRenderer.h"
+#include "platform/core/SurfaceKind.h"
 
 namespace frontend {
 
-enum class Surface {
-    Plain = 0, Concrete = 1, Siding = 2, Container = 3, Wood = 4, Ground = 5, Glass = 6, Cloth = 7,
-    Metal = 8,  // a machine's plates: brushed, with a sheen and dark seams
-    Lamp = 9,   // a glowing eye or light: its own colour, unlit
-};
+using Surface = platform::SurfaceKind;
 
 struct SurfaceLook {
     Surface surface = Surface::Plain;

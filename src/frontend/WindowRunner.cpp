@@ -9,6 +9,7 @@
 #include "frontend/Gl.h"
 #include "frontend/ScenePreparation.h"
 #include "frontend/Screenshot.h"
+#include "frontend/FeedbackPass.h"
 #include "frontend/WidgetPass.h"
 #include "platform/core/Camera.h"
 #include "platform/core/ShapeRenderer.h"
@@ -198,6 +199,7 @@ void WindowRunner::draw(glm::ivec2 size) {
         const SceneView view = sceneViewOf(world_, size);
         drawWorldEffects(canvas_, world_, view);
         drawMinimap(canvas_, world_, view);
+        drawScreenFeedback(canvas_, world_, view);
     }
     if (config_.drawWidgets) {
         // Pictures registered while the scene runs are painted a few a frame, so no frame stalls.

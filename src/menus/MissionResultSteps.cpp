@@ -49,7 +49,7 @@ std::shared_ptr<bool> PayCoins(progress::MMStatsHolder& holder, int amount, plat
 }
 
 int SurvivalPlace(const levelplay::GameManagerScript& gm) {
-    return std::max(1, words::survivalPlace(gm.totalInLevelEnemy, gm.totalKilledEnemies));
+    return words::survivalPlace(gm.totalInLevelEnemy, gm.totalKilledEnemies);
 }
 
 void RecordSurvivalPlace(int level, const levelplay::GameManagerScript& gm) {

@@ -2,8 +2,12 @@
 #include "opponents/BulletScript.h"
 
 #include "platform/core/World.h"
+#include "platform/effects/ScreenFeedback.h"
+#include "player/playercontroller.h"
 
 namespace opponents {
+
+using platform::Vec3;
 
 void BulletScript::reportHit(const platform::RaycastHit& hit) {
     platform::GameObject* struck = hit.gameObject();
@@ -14,6 +18,17 @@ void BulletScript::reportHit(const platform::RaycastHit& hit) {
     else if (isTDM_1)
         world().sendMessage(*struck, hitDetection, enemyID_1);
     world().sendMessage(*struck, damageMethodName, damage);
+    // The player's screen points back at the shooter (or where the bullet set out, once he is gone).
+    if (struck->getComponentInParent<player::playercontroller>()) {
+        Vec3 from = transform().position();
+        if (auto* bullet = getComponent<platform::AIBullet>()) {
+            if (platform::GameObject* shooter = bullet->owner.get())
+                from = shooter->transform().position();
+            else
+                from -= transform().forward() * bullet->travelled();
+        }
+        world().service<platform::ScreenFeedback>().showDamageFrom(from);
+    }
 }
 
 }  // namespace opponents

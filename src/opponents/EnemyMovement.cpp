@@ -9,6 +9,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Physics.h"
 #include "platform/core/World.h"
+#include "platform/effects/ScreenFeedback.h"
 #include "words/Tags.h"
 
 namespace opponents {
@@ -148,17 +149,21 @@ void EnemyMovement::EndAttackMeleeRobot() {
     GameObject* target = player.get();
     if (Strikes()) {
         PlayHitSound();
-        if (target) world().sendMessage(*target, "Damage", enemy.playerDamage);
+        if (target) StrikePlayer(*target);
     }
     // Out of reach or not, a melee strike may still land.
     const float roll = world().random().value();
-    if (roll > 1.0f - enemy.HitAccuracy && !isBaseAttack && !isPilotAttack && target)
-        world().sendMessage(*target, "Damage", enemy.playerDamage);
+    if (roll > 1.0f - enemy.HitAccuracy && !isBaseAttack && !isPilotAttack && target) StrikePlayer(*target);
 }
 
 void EnemyMovement::EndAttakShortGunRobot() {
     GameObject* target = player.get();
-    if (Strikes() && target) world().sendMessage(*target, "Damage", enemy.playerDamage);
+    if (Strikes() && target) StrikePlayer(*target);
+}
+
+void EnemyMovement::StrikePlayer(GameObject& target) {
+    world().sendMessage(target, "Damage", enemy.playerDamage);
+    world().service<platform::ScreenFeedback>().showDamageFrom(transform().position());
 }
 
 void EnemyMovement::PlayMeeleAttackSoundEffect() { PlayHitSound(); }

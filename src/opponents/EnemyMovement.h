@@ -96,6 +96,8 @@ private:
     void AgentOn();
     void PlayHitSound();
     bool Strikes() const;
+    // A strike's damage to the player, who sees on the screen's edge where it came from.
+    void StrikePlayer(platform::GameObject& target);
 };
 
 }  // namespace opponents

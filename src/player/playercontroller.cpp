@@ -12,6 +12,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/physics/Physics.h"
 #include "platform/core/World.h"
+#include "platform/effects/ScreenFeedback.h"
 #include "player/CamersShaker.h"
 #include "player/playerrotate.h"
 #include "player/raycastfire.h"
@@ -48,6 +49,9 @@ void playercontroller::onEnable() {
     running = false;
     speed = normalspeed;
 }
+
+// A fallen player (switched off until the match brings him back, or gone) leaves a clear screen.
+void playercontroller::onDisable() { world().service<platform::ScreenFeedback>().setLowHealth(0.0f); }
 
 void playercontroller::onStart() {
     speed = normalspeed;
@@ -318,7 +322,20 @@ int playercontroller::RefreshHealthText() {
     const int shown = ShownPercentage();
     if (auto* label = healthtext.get()) label->text = std::to_string(shown);
     if (auto* bar = healthBar.get()) bar->setFillAmount(static_cast<float>(shown) / 100.0f);
+    ShowLowHealth();
     return shown;
+}
+
+float playercontroller::lowHealthVignette(float share) {
+    if (!(share < kLowHealthShare)) return 0.0f;
+    // Faint just under the line, full at no health left.
+    const float depth = 1.0f - std::max(share, 0.0f) / kLowHealthShare;
+    return 0.35f + 0.65f * depth;
+}
+
+void playercontroller::ShowLowHealth() {
+    const float share = maxhitpoints > 0.0f ? hitpoints / maxhitpoints : 0.0f;
+    world().service<platform::ScreenFeedback>().setLowHealth(lowHealthVignette(share));
 }
 
 void playercontroller::Regenerate() {
@@ -359,8 +376,9 @@ void playercontroller::Damage(float damage) {
         std::swap(hurtsounds[static_cast<size_t>(i)], hurtsounds[0]);
     }
 
-    // 5-6. The loss and the read-out.
+    // 5-6. The loss, the red edge of the hurt and the read-out.
     hitpoints -= damage;
+    world().service<platform::ScreenFeedback>().showPain();
     if (RefreshHealthText() < 20)
         if (auto* director = audio::SoundHandlerScript::Insatnce.get()) director->TriggerAtLowHealthVO();
 }
@@ -388,6 +406,7 @@ void playercontroller::updateHealth() {
     const int shown = ShownPercentage();
     if (auto* label = healthtext.get()) label->text = std::to_string(shown);
     if (auto* bar = healthBar.get()) bar->setFillAmount(static_cast<float>(shown) / playerHealthDiveder);
+    ShowLowHealth();
 }
 
 void playercontroller::UseHealthKit() {

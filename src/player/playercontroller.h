@@ -117,9 +117,15 @@ public:
     // Starts the camera shake as a routine of this behaviour.
     void camerShaker();
 
+    // Below this share of the maximum hit points the screen's edge darkens red.
+    static constexpr float kLowHealthShare = 0.3f;
+    // The vignette's strength (0 clear, 1 deepest) at a share of the maximum hit points.
+    static float lowHealthVignette(float share);
+
 private:
     void onAwake() override;
     void onEnable() override;
+    void onDisable() override;
     void onStart() override;
     void onUpdate() override;
 
@@ -133,6 +139,8 @@ private:
     // The read-out; returns the percentage shown.
     int RefreshHealthText();
     int ShownPercentage() const;
+    // The low-health vignette follows the hit points: it shows below kLowHealthShare of the maximum.
+    void ShowLowHealth();
 
     bool grounded() const;
     void SetLoop(const platform::AudioClip& clip);

@@ -15,6 +15,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/effects/LineRenderer.h"
+#include "platform/effects/ScreenFeedback.h"
 #include "platform/core/MathUtil.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/World.h"
@@ -154,7 +155,9 @@ void raycastfire::firebullet() {
     }
 
     if (hit.rigidbody) hit.rigidbody->addForceAtPosition(force * transform().forward(), hit.point);
-    if (GameObject* victim = target.get()) platform::sendMessageUpwards(*victim, "Damage", damage);
+    const ShotVictim victim = VictimOf(tag, target.get());
+    if (GameObject* struck = target.get()) platform::sendMessageUpwards(*struck, "Damage", damage);
+    ShowHitMarker(tag, victim);
 
     // The shot line from the muzzle to the hit.
     if (!lineprefab.empty())
@@ -177,10 +180,46 @@ void raycastfire::fireMelee() {
     const std::string tag = hit.tag();
     if (hit.rigidbody) hit.rigidbody->addForceAtPosition(kMeleePush * transform().forward(), hit.point);
     platform::sendMessageUpwards(*target, "Damage", kMeleeDamage);
-    if (target) PlaceImpact(tag == words::kFleshSurfaceTag ? impactblood : impactmelee, hit);
+    if (target) PlaceImpact(tag == words::kFleshSurfaceTag ? impactblood : impactmelee, hit, world().random());
 }
 
 void raycastfire::AutoIsOneHSDisabler() { isOneHS = false; }
+
+// ---- The crosshair's hit marker ------------------------------------------------------------------
+
+raycastfire::ShotVictim raycastfire::VictimOf(const std::string& tag, GameObject* struck) {
+    ShotVictim victim;
+    if (!struck) return victim;
+    if (tag == words::kHitBoxTag || tag == words::kHeadshotTag) {
+        if (opponents::HealthScript* soldier = soldierOf(*struck); soldier && !isFriendHitBox(*struck)) {
+            victim.soldier = soldier;
+            victim.wasAlive = soldier->health > 0.0f;
+        }
+    } else if (tag == words::kDroidsAITag) {
+        if (auto* droid = struck->getComponentInParent<opponents::DroidHealth>()) {
+            victim.droid = droid;
+            victim.wasAlive = droid->health > 0.0f;
+        }
+    }
+    return victim;
+}
+
+void raycastfire::ShowHitMarker(const std::string& tag, const ShotVictim& victim) {
+    float healthLeft = 0.0f;
+    if (auto* soldier = victim.soldier.get())
+        healthLeft = soldier->health;
+    else if (auto* droid = victim.droid.get())
+        healthLeft = droid->health;
+    else
+        return;  // walls, barrels and mates show nothing
+    if (!victim.wasAlive) return;  // a body on the ground
+    platform::HitMarkerKind kind = platform::HitMarkerKind::Hit;
+    if (healthLeft <= 0.0f)
+        kind = platform::HitMarkerKind::Kill;
+    else if (tag == words::kHeadshotTag)
+        kind = platform::HitMarkerKind::Headshot;
+    world().service<platform::ScreenFeedback>().showHitMarker(kind);
+}
 
 // ---- Tracer and impacts ------------------------------------------------------------------------
 
@@ -201,34 +240,38 @@ bool raycastfire::BloodAllowed() const {
 }
 
 void raycastfire::ImpactByTag(const std::string& tag, const RaycastHit& hit) {
+    // A mark on the scenery is only a look: its turn comes from the looks' own draws, so the
+    // shots that strike walls leave the game's draws (spreads, spawns, the soldiers' choices) as
+    // they were.
+    platform::Random& scenery = world().looksRandom();
     if (tag == words::kImpactSurfaceTag) {
-        GameObject* effect = PlaceImpact(impactnormal, hit);
+        GameObject* effect = PlaceImpact(impactnormal, hit, scenery);
         if (effect && !impactnormalSounds.empty())
             if (auto* source = effect->getComponent<platform::AudioSource>())
                 source->playOneShot(world().random().pick(impactnormalSounds));
     } else if (tag == words::kConcreteSurfaceTag) {
-        PlaceImpact(impactconcrete, hit);
+        PlaceImpact(impactconcrete, hit, scenery);
     } else if (tag == words::kNodecalSurfaceTag) {
-        PlaceImpact(impactnodecal, hit);
+        PlaceImpact(impactnodecal, hit, scenery);
     } else if (tag == words::kMetalSurfaceTag) {
-        PlaceImpact(impactmetal, hit);
+        PlaceImpact(impactmetal, hit, scenery);
     } else if (tag == words::kWoodSurfaceTag) {
-        PlaceImpact(impactwood, hit);
+        PlaceImpact(impactwood, hit, scenery);
     } else if (tag == words::kWaterSurfaceTag) {
-        PlaceImpact(impactwater, hit);
+        PlaceImpact(impactwater, hit, scenery);
     } else if (tag == words::kGlassSurfaceTag) {
-        PlaceImpact(impactglass, hit);
+        PlaceImpact(impactglass, hit, scenery);
     } else if (tag == words::kFleshSurfaceTag || tag == words::kHitBoxTag || tag == words::kHeadshotTag) {
-        if (BloodAllowed()) PlaceImpact(impactblood, hit);
+        if (BloodAllowed()) PlaceImpact(impactblood, hit, world().random());
     }
 }
 
-GameObject* raycastfire::PlaceImpact(const std::string& effect, const RaycastHit& hit) {
+GameObject* raycastfire::PlaceImpact(const std::string& effect, const RaycastHit& hit, platform::Random& turns) {
     if (effect.empty()) return nullptr;
     const platform::Quat alongNormal = glm::rotation(Vec3(0, 1, 0), platform::math::normalized(hit.normal));
     GameObject* copy = world().instantiate(effect, hit.point, alongNormal);
     if (!copy) return nullptr;
-    const int turn = world().random().range(-90, 90);
+    const int turn = turns.range(-90, 90);
     copy->transform().rotate(Vec3(0.0f, static_cast<float>(turn), 0.0f));
     if (GameObject* surface = hit.gameObject()) copy->transform().setParent(&surface->transform(), true);
     return copy;

@@ -14,6 +14,10 @@
 namespace levelplay {
 class GameManagerScript;
 }
+namespace opponents {
+class DroidHealth;
+class HealthScript;
+}
 
 namespace player {
 
@@ -59,11 +63,22 @@ private:
 
     platform::Routine TracerRoutine(platform::Vec3 d);
     // The effect of a template at a hit: up along the surface normal, turned a random whole number of
-    // degrees about that axis, parented to what was hit.
-    platform::GameObject* PlaceImpact(const std::string& effect, const platform::RaycastHit& hit);
+    // degrees (drawn from `turns`) about that axis, parented to what was hit.
+    platform::GameObject* PlaceImpact(const std::string& effect, const platform::RaycastHit& hit,
+                                      platform::Random& turns);
     void ImpactByTag(const std::string& tag, const platform::RaycastHit& hit);
     bool BloodAllowed() const;
     platform::Vec3 SpreadDirection(float spread);
+
+    // The soldier or droid a shot struck, as it stood before the shot's damage.
+    struct ShotVictim {
+        platform::Ref<opponents::HealthScript> soldier;
+        platform::Ref<opponents::DroidHealth> droid;
+        bool wasAlive = false;
+    };
+    ShotVictim VictimOf(const std::string& tag, platform::GameObject* struck);
+    // The crosshair's marker: a hit, a headshot, or the kill this shot made.
+    void ShowHitMarker(const std::string& tag, const ShotVictim& victim);
 
     platform::Ref<platform::BulletTracer> tracer;
 };

@@ -7,10 +7,28 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/ShapeRenderer.h"
+#include "platform/core/SurfaceKind.h"
+#include "words/Tags.h"
 
 namespace scenes {
 
 using namespace platform;
+
+const char* surfaceTagOf(SurfaceKind kind) {
+    switch (kind) {
+        case SurfaceKind::Concrete:
+        case SurfaceKind::Ground: return words::kConcreteSurfaceTag;
+        case SurfaceKind::Siding:
+        case SurfaceKind::Container:
+        case SurfaceKind::Metal: return words::kMetalSurfaceTag;
+        case SurfaceKind::Wood: return words::kWoodSurfaceTag;
+        case SurfaceKind::Glass: return words::kGlassSurfaceTag;
+        case SurfaceKind::Plain:
+        case SurfaceKind::Cloth:
+        case SurfaceKind::Lamp: break;
+    }
+    return nullptr;
+}
 
 GameObject& addBlock(World& w, GameObject& parent, std::string name, Vec3 centre, Vec3 size, Vec4 color,
                      float yawDegrees) {
@@ -22,6 +40,8 @@ GameObject& addBlock(World& w, GameObject& parent, std::string name, Vec3 centre
     shape.shape = Shape::Box;
     shape.size = size;
     shape.color = color;
+    // A shot reads what the block is made of from the same rule that paints it.
+    if (const char* surface = surfaceTagOf(surfaceKindOf(o.name(), color.w))) o.setTag(surface);
     return o;
 }
 

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "platform/core/ShapeRenderer.h"
+#include "platform/core/SurfaceKind.h"
 #include "platform/core/World.h"
 
 namespace scenes {
 
-// A solid, static box with a shape the front end draws.
+// The surface tag a shot reads off a block of this kind (concrete, metal, wood, glass), or null for a
+// kind that leaves no mark.
+const char* surfaceTagOf(platform::SurfaceKind kind);
+// A solid, static box with a shape the front end draws, tagged with the surface its name gives.
 platform::GameObject& addBlock(platform::World& w, platform::GameObject& parent, std::string name,
                                platform::Vec3 centre, platform::Vec3 size, platform::Vec4 color,
                                float yawDegrees = 0.0f);

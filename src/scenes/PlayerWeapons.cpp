@@ -53,6 +53,8 @@ const Vec3 kNormalPosition{0.18f, -0.2f, 0.45f};
 const Vec3 kAimPosition{0.0f, -0.12f, 0.35f};
 const Vec3 kRetractPosition{0.18f, -0.6f, 0.3f};
 const Vec3 kRunPosition{0.1f, -0.25f, 0.4f};
+// Seconds the particles of a bullet's impact fly.
+constexpr float kImpactBurstSeconds = 0.5f;
 
 GameObject& child(World& w, GameObject& parent, std::string name, Vec3 local = Vec3(0.0f)) {
     GameObject& o = w.createObject(std::move(name), &parent.transform());
@@ -205,26 +207,34 @@ void registerWeaponTemplates(World& w) {
         o.addComponent<platform::Image>();
         return o;
     });
+    // Each surface's mark and what flies from it: dust off stone, sparks off metal, splinters off
+    // wood, blood from a body, a splash from water, shards from glass.
+    using Burst = platform::ParticleEmitter::Burst;
     struct Impact {
         const char* name;
         Vec4 color;
         float lifetime;
+        Burst burst;
     };
     const Impact impacts[] = {
-        {kImpactNormalTemplate, Vec4(0.3f, 0.3f, 0.3f, 1.0f), 5.0f},
-        {kImpactConcreteTemplate, Vec4(0.6f, 0.6f, 0.58f, 1.0f), 5.0f},
-        {kImpactWoodTemplate, Vec4(0.45f, 0.3f, 0.18f, 1.0f), 5.0f},
-        {kImpactBloodTemplate, Vec4(0.6f, 0.0f, 0.0f, 1.0f), 2.0f},
-        {kImpactWaterTemplate, Vec4(0.5f, 0.7f, 0.9f, 1.0f), 1.0f},
-        {kImpactMetalTemplate, Vec4(0.8f, 0.8f, 0.85f, 1.0f), 5.0f},
-        {kImpactGlassTemplate, Vec4(0.7f, 0.9f, 0.95f, 1.0f), 5.0f},
-        {kImpactMeleeTemplate, Vec4(0.4f, 0.4f, 0.4f, 1.0f), 2.0f},
-        {kImpactNodecalTemplate, Vec4(0.5f, 0.5f, 0.5f, 1.0f), 0.5f},
+        {kImpactNormalTemplate, Vec4(0.3f, 0.3f, 0.3f, 1.0f), 5.0f, {10, {0.55f, 0.53f, 0.5f, 0.9f}, 1.2f, 0.9f, 1.5f, 0.05f}},
+        {kImpactConcreteTemplate, Vec4(0.6f, 0.6f, 0.58f, 1.0f), 5.0f, {14, {0.74f, 0.71f, 0.66f, 0.9f}, 1.4f, 1.0f, 1.0f, 0.06f}},
+        {kImpactWoodTemplate, Vec4(0.45f, 0.3f, 0.18f, 1.0f), 5.0f, {10, {0.6f, 0.42f, 0.22f, 1.0f}, 2.5f, 0.8f, 9.81f, 0.035f}},
+        {kImpactBloodTemplate, Vec4(0.6f, 0.0f, 0.0f, 1.0f), 2.0f, {14, {0.62f, 0.02f, 0.02f, 1.0f}, 1.6f, 0.9f, 9.81f, 0.04f}},
+        {kImpactWaterTemplate, Vec4(0.5f, 0.7f, 0.9f, 1.0f), 1.0f, {14, {0.75f, 0.88f, 1.0f, 0.8f}, 3.0f, 0.3f, 9.81f, 0.04f}},
+        {kImpactMetalTemplate, Vec4(0.8f, 0.8f, 0.85f, 1.0f), 5.0f, {12, {1.0f, 0.82f, 0.3f, 1.0f}, 5.0f, 0.7f, 9.81f, 0.022f}},
+        {kImpactGlassTemplate, Vec4(0.7f, 0.9f, 0.95f, 1.0f), 5.0f, {12, {0.85f, 0.96f, 1.0f, 0.9f}, 3.0f, 0.9f, 9.81f, 0.025f}},
+        {kImpactMeleeTemplate, Vec4(0.4f, 0.4f, 0.4f, 1.0f), 2.0f, {6, {0.6f, 0.58f, 0.55f, 0.8f}, 0.8f, 1.0f, 1.0f, 0.05f}},
+        {kImpactNodecalTemplate, Vec4(0.5f, 0.5f, 0.5f, 1.0f), 0.5f, {6, {0.6f, 0.58f, 0.55f, 0.8f}, 1.0f, 1.0f, 1.0f, 0.05f}},
     };
     for (const Impact& i : impacts)
         w.registerTemplate(i.name, [i](World& world) -> GameObject& {
             GameObject& o = effect(world, i.name, i.color, i.lifetime);
             if (std::string(i.name) == kImpactNormalTemplate) source(o);
+            auto& burst = o.addComponent<platform::ParticleEmitter>();
+            burst.duration = kImpactBurstSeconds;
+            burst.burst = i.burst;
+            burst.playOnAwake = true;
             return o;
         });
 }

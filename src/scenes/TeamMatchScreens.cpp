@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "levelplay/AutoDisabler.h"
 #include "levelplay/KillGuiHandler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr Vec4 kTeamAColour{0.3f, 0.6f, 1.0f, 1.0f};
 constexpr Vec4 kTeamBColour{1.0f, 0.35f, 0.3f, 1.0f};
+// Seconds a kill-feed line stays.
+constexpr float kKillSlideSeconds = 4.0f;
 
 // Scores either side of the clock, at the top of the screen.
 void buildTeamHud(World& w, GameObject& hud, teammatch::DTMManagerScript& match, teammatch::TDMTimeHandlerScript*& clock) {
@@ -55,6 +58,7 @@ void buildTeamHud(World& w, GameObject& hud, teammatch::DTMManagerScript& match,
         GameObject& gun = widget(w, slide, "Gun", kCentre, {0.0f, 0.0f}, {44.0f, 22.0f});
         Text& victim = label(w, slide, "KillPerson", {1.0f, 0.5f}, {-62.0f, 0.0f}, "", 18, {120.0f, 30.0f});
         victim.color = kTeamBColour;
+        slide.addComponent<levelplay::AutoDisabler>().time = kKillSlideSeconds;  // each line goes by itself
         feed.killHolder.emplace_back(&slide);
         feed.killBy.emplace_back(&by);
         feed.killPerson.emplace_back(&victim);

@@ -6,8 +6,11 @@ namespace words {
 // The enemies to kill in survival level `level`, which counts from 1.
 constexpr int survivalEnemyQuota(int level) { return 10 * level + 29; }
 
-// The player's place in a survival level: the enemies still standing, plus one.
-constexpr int survivalPlace(int enemiesInLevel, int killed) { return enemiesInLevel - killed + 1; }
+// The player's place in a survival level: the enemies still standing, plus one. Enemies already on
+// the map when the goal is met may still fall, so more kills than the quota still give the first place.
+constexpr int survivalPlace(int enemiesInLevel, int killed) {
+    return (enemiesInLevel > killed ? enemiesInLevel - killed : 0) + 1;
+}
 
 // The map number the holder carries in survival: the survival level screen sets it, whichever map
 // was chosen, and the arena is played under it.

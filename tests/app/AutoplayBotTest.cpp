@@ -101,7 +101,8 @@ TEST(AutoplayBotTest, PlaysSurvivalLevelOneThroughItsSpawnsToTheRankScreen) {
     ASSERT_EQ(played.size(), 1u);
     std::printf("%s\n", app::formatOutcome(played[0]).c_str());
     EXPECT_EQ(played[0].result, "won");
-    EXPECT_EQ(played[0].kills, 39) << "the survival flow spawned the whole quota";
+    // The whole quota came and fell; enemies still on the map when the goal is met may fall too.
+    EXPECT_GE(played[0].kills, 39) << "the survival flow spawned the whole quota";
     const scenes::GamePlayParts parts = scenes::findGamePlayParts(t.world);
     ASSERT_TRUE(parts.ui);
     auto* rank = parts.ui->rankScreen->getComponent<menus::RankScreen>();

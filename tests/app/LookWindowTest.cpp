@@ -1,6 +1,9 @@
 // The first level as it is drawn: a soldier ahead shows his uniform and his side's colour at the
 // crosshair with the player's weapon in the lower right, robots and droids ahead show the enemy's
-// red and their glowing eyes, and a container throws the sun's shadow on the ground beside it. The real level is started as the direct start does and shot in a window.
+// red and their glowing eyes, a container throws the sun's shadow on the ground beside it, and a
+// shot that lands on a soldier while the player is low on health shows the hit marker round the
+// crosshair inside a red-edged screen. The real level is started as the direct start does and shot
+// in a window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,12 +15,17 @@
 #include "frontend/Renderer3D.h"
 #include "frontend/SceneView.h"
 #include "frontend/Screenshot.h"
+#include "levelplay/UIManagerScript.h"
+#include "opponents/HealthScript.h"
+#include "platform/effects/ScreenFeedback.h"
 #include "platform/core/Camera.h"
 #include "platform/core/MathUtil.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/PoseParameters.h"
 #include "scenes/DroidTemplates.h"
+#include "player/playercontroller.h"
+#include "player/raycastfire.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/LevelBoot.h"
 #include "scenes/SceneCatalog.h"
@@ -170,6 +178,64 @@ TEST(LookWindowTest, AContainerThrowsTheSunsShadowOnTheGroundBesideIt) {
         return sum / 49.0f;
     };
     EXPECT_LT(around(shaded), 0.75f * around(lit)) << "shaded " << around(shaded) << " at " << shaded.x << "," << shaded.y << " lit " << around(lit) << " at " << lit.x << "," << lit.y;
+}
+
+TEST(LookWindowTest, AShotOnASoldierWhileLowOnHealthShowsTheHitMarkerInARedEdgedScreen) {
+    WINDOW_TEST_START();
+    const Pose pose{{1.0f, 0.0f, -14.0f}, 0.0f};
+    platform::Ref<platform::GameObject> soldier;
+    int frame = 0;
+    bool shot = false;
+    KeepOnFailure keep;
+    frontend::Image img = shootLevel("feedback", pose, keep.path, [&](platform::World& w, const frontend::SceneView& view) {
+        if (!view.valid()) return;
+        ++frame;
+        auto* player = w.findWithTag(words::kPlayerTag);
+        if (auto* pc = player ? player->getComponent<player::playercontroller>() : nullptr) {
+            pc->regen = 0.0f;
+            pc->hitpoints = 0.15f * pc->maxhitpoints;  // low, and kept there whatever the soldier does
+        }
+        if (!soldier) {
+            const Vec3 ahead = view.rotation * Vec3(0.0f, 0.0f, 1.0f);
+            soldier = w.instantiate(scenes::kRifleSoldier, pose.feet + glm::normalize(Vec3(ahead.x, 0, ahead.z)) * 10.0f,
+                                    platform::math::quatFromEuler(Vec3(0.0f, pose.yaw + 180.0f, 0.0f)));
+            if (auto* health = soldier ? soldier->getComponentInChildren<opponents::HealthScript>() : nullptr)
+                health->health = 1e9f;
+            return;
+        }
+        auto* screens = levelplay::UIManagerScript::Insatnce.get();
+        player::raycastfire* shots = screens ? screens->rFire.get() : nullptr;
+        if (frame < 60 || shot || !shots) return;  // once the weapon is drawn
+        // The marker stays up until the screenshot, however slow the software renderer's frames.
+        w.service<platform::ScreenFeedback>().markerLifetime = 60.0f;
+        shots->inaccuracy = 0.0f;  // along the view, at the soldier under the crosshair
+        shots->firebullet();
+        shot = w.service<platform::ScreenFeedback>().marker().has_value();
+    });
+    ASSERT_GT(img.width, 0);
+    ASSERT_TRUE(shot) << "the shot missed the soldier";
+    // The marker's four ticks on the diagonals round the crosshair: white for a body hit, orange for
+    // the head (the view looks at the soldier's head).
+    const float scale = std::sqrt(float(img.width) / 1280.0f * float(img.height) / 720.0f);
+    const Vec2 centre(float(img.width) / 2.0f, float(img.height) / 2.0f);
+    int ticks = 0;
+    for (Vec2 d : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+        int white = 0;
+        for (float r = 13.0f; r <= 22.0f; r += 1.0f) {
+            const Vec2 at = centre + d * (r * 0.7071f * scale);
+            const glm::u8vec3 p = atCanvas(img, at.x, at.y);
+            white += p.x > 200 && p.y > 100;
+        }
+        ticks += white >= 3;
+    }
+    EXPECT_EQ(ticks, 4) << "the hit marker's ticks";
+    // The low-health vignette: the sky at the screen's top edge red, the sky lower down blue.
+    auto redness = [&](float x, float y) {
+        const glm::u8vec3 p = atCanvas(img, x, y);
+        return int(p.x) - (int(p.y) + int(p.z)) / 2;
+    };
+    const float x = img.width * 0.4f;
+    EXPECT_GT(redness(x, img.height - 2.0f), redness(x, img.height * 0.72f) + 40) << "the top edge";
 }
 
 }  // namespace

@@ -330,6 +330,17 @@ public:
     }
 };
 
+TEST_F(TeamCredit, AKillFeedLineGoesByItselfAfterAFewSeconds) {
+    startMatch();
+    Soldier b = bot(2);
+    teamBullet(b.torso, 3, 1000.0f);
+    ASSERT_TRUE(slides[0]->activeSelf());
+    t.seconds(2.0);
+    EXPECT_TRUE(slides[0]->activeSelf()) << "gone before it could be read";
+    t.seconds(2.5);
+    EXPECT_FALSE(slides[0]->activeSelf()) << "the feed fills with old kills";
+}
+
 TEST_F(TeamCredit, ABotKilledByAMateCreditsThatMateAndTeamA) {
     startMatch();
     Soldier b = bot(2);

@@ -10,6 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/camerarotate.h"
 #include "player/playerrotate.h"
 #include "progress/SavedKeys.h"
 #include "scenes/GamePlayData.h"
@@ -42,10 +43,15 @@ struct TutorialLevel : menutesting::MenuScenes {
         t.frames(3);
         t.world.destroy(spot);
     }
+    // Turns the player toward `target`, tilts the view at it, and lets the view settle.
     void face(Vec3 target) {
         const Vec3 from = parts.player->transform().position();
         parts.player->getComponent<player::playerrotate>()->rotationX =
             glm::degrees(std::atan2(target.x - from.x, target.z - from.z));
+        if (auto* look = parts.player->getComponentInChildren<player::camerarotate>()) {
+            const Vec3 eye = look->transform().position();
+            look->rotationY = glm::degrees(std::atan2(target.y - eye.y, glm::length(glm::vec2(target.x - eye.x, target.z - eye.z))));
+        }
         t.frames(10);
     }
 };

@@ -16,7 +16,7 @@ World* gCurrent = nullptr;
 World* World::current() { return gCurrent; }
 void World::makeCurrent() { gCurrent = this; }
 
-World::World(uint64_t seed) : random_(seed) {
+World::World(uint64_t seed) : random_(seed), looksRandom_(seed ^ 0x9e3779b97f4a7c15ull) {
     previous_ = gCurrent;
     gCurrent = this;
 }

@@ -53,6 +53,9 @@ public:
 
     Time& time() { return time_; }
     Random& random() { return random_; }
+    // Draws that only change how something looks (which way a bullet's mark on a wall is turned):
+    // a stream of their own from the run's seed, so a look never shifts the game's own draws.
+    Random& looksRandom() { return looksRandom_; }
     Log& log() { return log_; }
     Clock& clock() { return clock_; }
     Input& input() { return input_; }
@@ -246,6 +249,7 @@ private:
 
     Time time_;
     Random random_;
+    Random looksRandom_;
     Log log_;
     Clock clock_;
     Input input_;

@@ -16,7 +16,8 @@ void ParticleEmitter::emit(int count) {
 
 void ParticleEmitter::play() {
     ++plays_;
-    playingUntil_ = world().time().timeExact() + duration;
+    playStartedAt_ = world().time().timeExact();
+    playingUntil_ = playStartedAt_ + duration;
 }
 
 void ParticleEmitter::stop() { playingUntil_ = -1.0; }
