@@ -246,11 +246,15 @@ PlayerWeaponRig buildPlayerWeapons(World& w, GameObject& player, GameObject& vie
     platform::Sprites& sprites = w.service<platform::Sprites>();
     PlayerWeaponRig rig;
 
-    // The shot resolution looks along the view.
-    GameObject& rayfirer = child(w, view, "RayFirer");
+    // The shot resolution looks along the view. The player template may bring it already (its
+    // controller holds it); the player has one only, or searches for it find the unfitted one.
+    player::raycastfire* templateShots = nullptr;
+    for (platform::Transform* c : view.transform().children())
+        if ((templateShots = c->gameObject().getComponent<player::raycastfire>())) break;
+    GameObject& rayfirer = templateShots ? templateShots->gameObject() : child(w, view, "RayFirer");
     rig.rayfirer = &rayfirer;
     rayfirer.addComponent<platform::BulletTracer>();
-    auto& shots = rayfirer.addComponent<player::raycastfire>();
+    auto& shots = templateShots ? *templateShots : rayfirer.addComponent<player::raycastfire>();
     rig.shots = &shots;
     // The team match's mates stand on their own layer, which the player's shots pass.
     shots.mask &= ~platform::Physics::layerBit(words::kCompanionLayer);
