@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace frontend {
 
@@ -20,27 +21,122 @@ std::string waveKey(std::string_view clip, float lengthSeconds) {
 }
 }  // namespace
 
+AudioMixer::~AudioMixer() {
+    {
+        std::lock_guard lock(wavesMutex_);
+        stopping_ = true;
+    }
+    jobsChanged_.notify_all();
+    if (renderer_.joinable()) renderer_.join();
+}
+
 void AudioMixer::setWave(std::string_view clip, float lengthSeconds, std::shared_ptr<const std::vector<float>> wave) {
     if (!wave) return;
     std::lock_guard lock(wavesMutex_);
     waves_[waveKey(clip, lengthSeconds)] = std::move(wave);
 }
 
-std::shared_ptr<const std::vector<float>> AudioMixer::waveFor(std::string_view clip, float lengthSeconds) {
+void AudioMixer::setWaveSource(std::string_view clip, float lengthSeconds, Render render) {
     std::lock_guard lock(wavesMutex_);
     std::string key = waveKey(clip, lengthSeconds);
-    auto it = waves_.find(key);
-    if (it != waves_.end()) return it->second;
-    auto wave = std::make_shared<const std::vector<float>>(Synth::render(clip, lengthSeconds));
-    waves_.emplace(std::move(key), wave);
+    if (!waves_.contains(key) && !queued_.contains(key)) sources_[std::move(key)] = std::move(render);
+}
+
+bool AudioMixer::hasWaveSource(std::string_view clip, float lengthSeconds) {
+    std::lock_guard lock(wavesMutex_);
+    const std::string key = waveKey(clip, lengthSeconds);
+    return waves_.contains(key) || queued_.contains(key) || sources_.contains(key);
+}
+
+void AudioMixer::renderInBackground() {
+    std::lock_guard lock(wavesMutex_);
+    if (!renderer_.joinable()) renderer_ = std::thread([this] { renderLoop(); });
+}
+
+void AudioMixer::finishRendering() {
+    std::unique_lock lock(wavesMutex_);
+    jobsChanged_.wait(lock, [&] { return jobs_.empty() && !rendering_; });
+}
+
+std::string AudioMixer::takeProblem() {
+    std::lock_guard lock(wavesMutex_);
+    return std::exchange(problem_, std::string());
+}
+
+// Called without wavesMutex_ held: a spoken line or the synthesised sound.
+std::shared_ptr<const std::vector<float>> AudioMixer::renderJob(Job& job) {
+    if (job.render) {
+        bool failed;
+        {
+            std::lock_guard lock(wavesMutex_);
+            failed = sourcesFailed_;
+        }
+        if (!failed) {
+            std::string problem;
+            std::vector<float> wave = job.render(problem);
+            if (!wave.empty()) return std::make_shared<const std::vector<float>>(std::move(wave));
+            std::lock_guard lock(wavesMutex_);
+            if (!sourcesFailed_) problem_ = problem.empty() ? std::string("the voice said nothing") : problem;
+            sourcesFailed_ = true;
+        }
+    }
+    return std::make_shared<const std::vector<float>>(Synth::render(job.clip, job.lengthSeconds));
+}
+
+void AudioMixer::renderLoop() {
+    std::unique_lock lock(wavesMutex_);
+    for (;;) {
+        jobsChanged_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        rendering_ = true;
+        lock.unlock();
+        auto wave = renderJob(job);
+        lock.lock();
+        waves_[job.key] = std::move(wave);
+        queued_.erase(job.key);
+        rendering_ = false;
+        jobsChanged_.notify_all();
+    }
+}
+
+std::shared_ptr<const std::vector<float>> AudioMixer::waveFor(std::string_view clip, float lengthSeconds,
+                                                              std::string& key) {
+    std::unique_lock lock(wavesMutex_);
+    key = waveKey(clip, lengthSeconds);
+    if (auto it = waves_.find(key); it != waves_.end()) return it->second;
+    if (queued_.contains(key)) return nullptr;
+    Job job{key, std::string(clip), lengthSeconds, {}};
+    if (auto source = sources_.find(key); source != sources_.end()) {
+        job.render = std::move(source->second);
+        sources_.erase(source);
+    }
+    if (renderer_.joinable()) {
+        queued_.insert(key);
+        jobs_.push_back(std::move(job));
+        jobsChanged_.notify_all();
+        return nullptr;
+    }
+    lock.unlock();
+    auto wave = renderJob(job);
+    lock.lock();
+    waves_[key] = wave;
     return wave;
+}
+
+std::shared_ptr<const std::vector<float>> AudioMixer::readyWave(const std::string& key) {
+    std::lock_guard lock(wavesMutex_);
+    auto it = waves_.find(key);
+    return it == waves_.end() ? nullptr : it->second;
 }
 
 VoiceId AudioMixer::play(std::string_view clipName, float lengthSeconds, float volume, float pitch, bool loop,
                          float startSeconds) {
     if (!(lengthSeconds > 0.0f) || !std::isfinite(lengthSeconds)) return 0;
-    auto wave = waveFor(clipName, lengthSeconds);  // rendered before the device's lock is taken
-    if (wave->empty()) return 0;
+    std::string key;
+    auto wave = waveFor(clipName, lengthSeconds, key);  // rendered (or queued) before the device's lock is taken
+    if (wave && wave->empty()) return 0;
     std::lock_guard lock(mutex_);
     if (voices_.size() >= kMaxVoices) {
         auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
@@ -51,7 +147,7 @@ VoiceId AudioMixer::play(std::string_view clipName, float lengthSeconds, float v
     const double clipLength = std::round(static_cast<double>(lengthSeconds) * kSampleRate);
     double start = std::isfinite(startSeconds) ? std::max(0.0, static_cast<double>(startSeconds) * kSampleRate) : 0.0;
     if (loop && start >= clipLength) start = std::fmod(start, clipLength);
-    voices_.push_back({id, std::move(wave), start, clipLength, clampVolume(volume), clampPitch(pitch), loop});
+    voices_.push_back({id, std::move(wave), std::move(key), start, clipLength, clampVolume(volume), clampPitch(pitch), loop});
     return id;
 }
 
@@ -107,6 +203,13 @@ void AudioMixer::mix(float* out, int frames) {
     std::fill(out, out + 2 * std::max(frames, 0), 0.0f);
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
+        // A voice whose waveform is still being rendered starts once it is ready.
+        if (!v.wave && !(v.wave = readyWave(v.key))) continue;
+        if (v.wave->empty()) {
+            v.position = v.clipLength;
+            v.loop = false;
+            continue;
+        }
         const std::vector<float>& w = *v.wave;
         const size_t size = w.size();
         for (int f = 0; f < frames; ++f) {

@@ -9,9 +9,12 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <climits>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 namespace frontend {
 
@@ -75,6 +78,38 @@ struct Font::Impl {
     bool loaded = false;
     std::map<int, std::unique_ptr<Baked>> baked;
 
+    // Sizes baked on threads of their own (the window), taken in by the drawing thread.
+    bool background = false;
+    std::set<int> pending, failed;
+    std::mutex doneMutex;
+    std::vector<std::pair<int, std::unique_ptr<Baked>>> done;
+    std::vector<std::thread> bakers;
+
+    ~Impl() {
+        for (std::thread& t : bakers) t.join();
+    }
+
+    void adopt() {
+        std::vector<std::pair<int, std::unique_ptr<Baked>>> ready;
+        {
+            std::lock_guard lock(doneMutex);
+            ready.swap(done);
+        }
+        for (auto& [px, b] : ready) {
+            pending.erase(px);
+            if (!b) failed.insert(px);
+            else if (!baked.count(px)) keep(px, std::move(b));
+        }
+    }
+
+    Baked* nearest(int px) {
+        Baked* best = nullptr;
+        int distance = INT_MAX;
+        for (auto& [size, b] : baked)
+            if (std::abs(size - px) < distance) distance = std::abs(size - px), best = b.get();
+        return best;
+    }
+
     // Packs the atlas of one size; reads only the font, so sizes can be packed side by side.
     std::unique_ptr<Baked> pack(int pixelSize) const {
         auto b = std::make_unique<Baked>();
@@ -119,10 +154,25 @@ struct Font::Impl {
 
     // The atlas for a size, and the factor its pixels are scaled by to reach that size.
     Baked* bakedFor(float size, float& scale) {
+        if (background) adopt();
         int px = pixelSizeOf(size);
         scale = size / static_cast<float>(px);
         auto it = baked.find(px);
-        return it != baked.end() ? it->second.get() : keep(px, pack(px));
+        if (it != baked.end()) return it->second.get();
+        // A size first asked for while frames are drawn is baked beside them; until it is ready its
+        // text is drawn scaled from the nearest size there is.
+        if (background && !baked.empty()) {
+            if (!failed.count(px) && pending.insert(px).second)
+                bakers.emplace_back([this, px] {
+                    auto b = pack(px);
+                    std::lock_guard lock(doneMutex);
+                    done.emplace_back(px, std::move(b));
+                });
+            Baked* n = nearest(px);
+            scale = size / static_cast<float>(n->atlas.pixelSize);
+            return n;
+        }
+        return keep(px, pack(px));
     }
 
     struct Line {
@@ -171,11 +221,15 @@ struct Font::Impl {
 Font::Font() : impl_(std::make_unique<Impl>()) {}
 Font::~Font() = default;
 
+void Font::bakeInBackground() { impl_->background = true; }
+
 void Font::prepare(const std::vector<float>& sizes) {
     if (!impl_->loaded) return;
+    if (impl_->background) impl_->adopt();
     std::set<int> missing;
     for (float size : sizes)
-        if (size > 0.0f && !impl_->baked.count(Impl::pixelSizeOf(size))) missing.insert(Impl::pixelSizeOf(size));
+        if (size > 0.0f && !impl_->baked.count(Impl::pixelSizeOf(size)) && !impl_->pending.count(Impl::pixelSizeOf(size)))
+            missing.insert(Impl::pixelSizeOf(size));
     const std::vector<int> pixels(missing.begin(), missing.end());
     std::vector<std::unique_ptr<Impl::Baked>> packed(pixels.size());
     std::atomic<size_t> next{0};

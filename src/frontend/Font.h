@@ -63,7 +63,11 @@ public:
     // Bakes the atlases for these sizes that are not baked yet, side by side on worker threads, so
     // that no label waits for its atlas when it is first drawn.
     void prepare(const std::vector<float>& sizes);
-    // The atlas that text of `size` pixels is drawn from (baked now if it was not), or null.
+    // From now on a size not baked yet is baked on a thread of its own, and until it is ready its
+    // text is drawn scaled from the nearest size baked (the window, so that no frame waits).
+    void bakeInBackground();
+    // The atlas that text of `size` pixels is drawn from (baked now if it was not, or the nearest
+    // one while it bakes in the background), or null.
     const Atlas* atlasFor(float size);
 
     // Lays out `utf8` at `size` pixels in `box` and appends its glyphs to `out`; returns the atlas they

@@ -7,7 +7,7 @@
 
 namespace frontend {
 
-// Hands the mixer the spoken samples of `clip` when it has a line (rendered at its first play).
+// Gives the mixer the way to speak `clip` when it has a line (spoken at its first play).
 void giveSpokenLine(const platform::World& world, AudioMixer& mixer, const platform::AudioClip& clip);
 
 }  // namespace frontend

@@ -61,7 +61,12 @@ bool WindowRunner::open(std::string& error) {
     warmUp();
     world_.service<ScenePreparation>().prepare = [this] { prepareScene(); };
     if (world_.sceneLoadCount() > 0) prepareScene();
+    // Text of a size the scene's preparation did not foresee bakes beside the frames, not in one.
+    font_.bakeInBackground();
     setCaptured(config_.captureMouse);
+    // A clip's first play renders its waveform (a spoken line takes tens of milliseconds) beside
+    // the frames, not in one.
+    if (config_.playSound) audio_.mixer().renderInBackground();
     lastFrameStart_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -165,6 +170,8 @@ bool WindowRunner::frame() {
     if (config_.playSound) {
         if (AudioBridge::wantsToPlay(world_)) audio_.prepare();
         bridge_.sync(world_, audio_.mixer());
+        if (std::string problem = audio_.mixer().takeProblem(); !problem.empty())
+            world_.log().warning("voice lines are not spoken: " + problem + "; they play as synthesised tones");
     }
 
     // A frame whose step loaded a scene (and made its atlases, behind the loading screen) leaves

@@ -1,8 +1,12 @@
 // The mixer: voices start, end after their length (sooner when pitched up), loop, stop, are muted
-// and mixed at their volume, and a full mixer gives way to new sounds.
+// and mixed at their volume, and a full mixer gives way to new sounds; rendered in the background,
+// a voice waits for its waveform, and a failed spoken line falls back to the synthesised sound.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "frontend/AudioMixer.h"
@@ -108,3 +112,73 @@ TEST(AudioMixerTest, AVoiceCanStartPartWayAndStopOrStartLoopingWhilePlaying) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wave source that waits for the test to let it finish, as a slow spoken line does.
+struct HeldSource {
+    std::mutex m;
+    std::condition_variable cv;
+    bool released = false;
+    AudioMixer::Render render(std::vector<float> wave, std::string problem = "") {
+        return [this, wave, problem](std::string& said) {
+            std::unique_lock lock(m);
+            cv.wait(lock, [&] { return released; });
+            said = problem;
+            return wave;
+        };
+    }
+    void release() {
+        {
+            std::lock_guard lock(m);
+            released = true;
+        }
+        cv.notify_all();
+    }
+};
+
+}  // namespace
+
+TEST(AudioMixerTest, InTheBackgroundAVoiceWaitsSilentForItsWaveformThenPlaysFromItsStart) {
+    AudioMixer m;
+    m.renderInBackground();
+    HeldSource held;
+    m.setWaveSource("line", 0.2f, held.render(std::vector<float>(AudioMixer::kSampleRate / 5, 0.5f)));
+    const VoiceId v = m.play("line", 0.2f);
+    ASSERT_NE(v, 0u) << "play does not wait for the render";
+    EXPECT_EQ(mix(m, kTenth).peak(), 0.0f) << "silent while the line is spoken";
+    EXPECT_TRUE(m.isPlaying(v));
+    held.release();
+    m.finishRendering();
+    EXPECT_NEAR(mix(m, kTenth).peak(), 0.5f, 1e-4f) << "the spoken samples, not the synthesised ones";
+    EXPECT_TRUE(m.isPlaying(v)) << "the voice starts when its waveform arrives, with its whole length";
+    mix(m, kTenth);
+    EXPECT_FALSE(m.isPlaying(v));
+    // Synthesised clips render in the background too.
+    const VoiceId beep = m.play("beep", 0.2f);
+    m.finishRendering();
+    EXPECT_GT(mix(m, kTenth).peak(), 0.05f);
+    EXPECT_TRUE(m.isPlaying(beep));
+}
+
+TEST(AudioMixerTest, AFailedWaveSourceFallsBackToTheSynthesisedSoundSaysWhyOnceAndStopsTrying) {
+    AudioMixer m;
+    m.renderInBackground();
+    HeldSource failing, later;
+    failing.release();
+    later.release();
+    m.setWaveSource("first", 0.2f, failing.render({}, "no voice installed"));
+    m.play("first", 0.2f);
+    m.finishRendering();
+    EXPECT_GT(mix(m, kTenth).peak(), 0.05f) << "the synthesised sound plays instead";
+    EXPECT_EQ(m.takeProblem(), "no voice installed");
+    EXPECT_EQ(m.takeProblem(), "") << "said once";
+    bool asked = false;
+    m.setWaveSource("second", 0.2f, [&](std::string&) {
+        asked = true;
+        return std::vector<float>(10, 0.5f);
+    });
+    m.play("second", 0.2f);
+    m.finishRendering();
+    EXPECT_FALSE(asked) << "a voice that failed is not asked again";
+}

@@ -1,6 +1,10 @@
 // The font: it loads (or says how to get it), measures, aligns and wraps text in a rectangle, and
-// reads UTF-8; atlases made ahead of time are the ones first use makes.
+// reads UTF-8; atlases made ahead of time are the ones first use makes, and in the background a
+// new size is drawn from the nearest one until its own is baked.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include "frontend/Font.h"
 
@@ -117,6 +121,33 @@ TEST_F(FontTest, PreparedAtlasesAreTheOnesFirstUseMakes) {
         std::vector<GlyphQuad> quads;
         EXPECT_EQ(font.layout("Score: 120", size, {{0, 0}, {400, 200}}, Align::UpperLeft, false, quads), prepared);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// In the background a size not baked yet draws from the nearest baked one, about the same width,
+// until its own atlas is ready; then that one is used.
+TEST_F(FontTest, InTheBackgroundANewSizeDrawsFromTheNearestUntilItsOwnIsBaked) {
+    font.prepare({20.0f});
+    const Vec2 exact = font.measure("Mission complete", 22.0f);
+    Font later;
+    std::string error;
+    ASSERT_TRUE(later.load(Font::kDefaultPath, error));
+    later.prepare({20.0f});
+    later.bakeInBackground();
+    const Font::Atlas* first = later.atlasFor(22.0f);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->pixelSize, 20) << "no frame waits for the new size";
+    EXPECT_NEAR(later.measure("Mission complete", 22.0f).x, exact.x, exact.x * 0.08f) << "scaled to the size asked";
+    const Font::Atlas* own = first;
+    for (int i = 0; i < 500 && own->pixelSize != 22; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        own = later.atlasFor(22.0f);
+    }
+    EXPECT_EQ(own->pixelSize, 22);
+    EXPECT_FLOAT_EQ(later.measure("Mission complete", 22.0f).x, exact.x);
 }
 
 }  // namespace

@@ -37,6 +37,19 @@ std::vector<float> Speech::render(std::string_view text, int sampleRate, std::st
     return out;
 }
 
+std::vector<float> Speech::fitted(std::vector<float> wave, float lengthSeconds, int sampleRate) {
+    if (wave.empty()) return wave;
+    const size_t n = static_cast<size_t>(std::lround(lengthSeconds * sampleRate));
+    if (wave.size() > n) {
+        const size_t fade = std::min<size_t>(n, static_cast<size_t>(sampleRate / 50));
+        wave.resize(n);
+        for (size_t i = 0; i < fade; ++i) wave[n - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    } else {
+        wave.resize(n, 0.0f);
+    }
+    return wave;
+}
+
 std::shared_ptr<const std::vector<float>> Speech::spoken(std::string_view clip, float lengthSeconds, int sampleRate) {
     const std::string* line = lineOf(clip);
     if (!line || reported_ || !(lengthSeconds > 0.0f)) return nullptr;
@@ -51,15 +64,7 @@ std::shared_ptr<const std::vector<float>> Speech::spoken(std::string_view clip, 
         return nullptr;
     }
     // The clip's length is the game's: the line fits into it.
-    const size_t n = static_cast<size_t>(std::lround(lengthSeconds * sampleRate));
-    if (wave.size() > n) {
-        const size_t fade = std::min<size_t>(n, static_cast<size_t>(sampleRate / 50));
-        wave.resize(n);
-        for (size_t i = 0; i < fade; ++i) wave[n - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
-    } else {
-        wave.resize(n, 0.0f);
-    }
-    auto shared = std::make_shared<const std::vector<float>>(std::move(wave));
+    auto shared = std::make_shared<const std::vector<float>>(fitted(std::move(wave), lengthSeconds, sampleRate));
     cache_.emplace(key, shared);
     return shared;
 }

@@ -29,6 +29,9 @@ public:
     // `text` spoken as mono samples in -1..1 at `sampleRate`, as long as the voice takes; empty with
     // `problem` said when no voice can speak.
     static std::vector<float> render(std::string_view text, int sampleRate, std::string& problem);
+    // Spoken samples fitted to a clip of `lengthSeconds`: padded with silence, or cut short with a
+    // fade. Empty stays empty.
+    static std::vector<float> fitted(std::vector<float> wave, float lengthSeconds, int sampleRate);
 
 private:
     std::map<std::string, std::string, std::less<>> lines_;
