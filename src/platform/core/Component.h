@@ -143,12 +143,15 @@ private:
 
     static constexpr uint32_t kNoSlot = ~0u;
     static constexpr uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
+    static constexpr int kFramePhases = 3;
+    static constexpr int phaseOf(uint8_t hook) { return hook == kFixedHook ? 0 : hook == kUpdateHook ? 1 : 2; }
     void markUnusedHook(uint8_t hook);
 
     GameObject* gameObject_ = nullptr;
     uint32_t concreteType_ = 0;
     uint32_t typeSlot_ = kNoSlot;  // place in the search index's list of its type
     uint32_t hookSlot_ = kNoSlot;  // place in the world's hook order
+    std::array<uint32_t, kFramePhases> phaseSlots_{kNoSlot, kNoSlot, kNoSlot};  // places in its phases' lists
     uint8_t unusedHooks_ = 0;      // frame hooks that its type leaves as they are
     std::vector<Answer> answers_;
     int routineCount_ = 0;

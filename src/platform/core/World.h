@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -115,8 +116,8 @@ public:
     // Visits every live object in hierarchy order (inactive ones too).
     void forEachObject(const std::function<void(GameObject&)>& f) const;
 
-    // The watched transforms (Transform::watchMoves) whose world pose changed since the last call,
-    // each once, in the order they first moved. The physics world is the one reader.
+    // The watched transforms (Transform::watchMoves) whose world pose or layer changed since the
+    // last call, each once, in the order they first changed. The physics world is the one reader.
     void takeMovedTransforms(std::vector<Transform*>& out);
 
     // ---- Messages ------------------------------------------------------------------------------
@@ -205,10 +206,15 @@ private:
     template <class F>
     void runPhase(uint8_t phase, F&& hook);
     template <class F>
-    void runPhaseTimed(uint8_t phase, F& hook);
+    void runPhaseTimed(const std::vector<Component*>& order, F& hook);
     const std::vector<HookEntry>& hookOrder();
+    // The components that a frame phase calls, in hook order: only those whose type may use the
+    // phase's hook, so a phase reads a short dense list.
+    const std::vector<Component*>& phaseOrder(uint8_t phase);
     void addToHookOrder(Component& c);
+    void insertIntoHookOrder(Component& c);
     void dropFromHookOrder(Component& c);
+    void dropFromPhase(Component& c, int phase);
     bool isLastInHierarchy(const GameObject& o) const;
 
     // Routines and scheduled calls.
@@ -258,6 +264,12 @@ private:
     std::vector<HookEntry> hookOrder_;
     size_t hookOrderHoles_ = 0;
     bool hookOrderDirty_ = true;
+    // Per frame phase (fixed, update, late), drawn from the hook order; holes (nullptr) where a
+    // component was destroyed or turned out to leave the hook as it is. Remade from the hook order
+    // when that is rebuilt, closed up or gets a component anywhere but at its end.
+    std::array<std::vector<Component*>, Component::kFramePhases> phaseOrder_;
+    size_t phaseHoles_ = 0;
+    bool phaseOrderDirty_ = true;
     std::vector<Ref<Component>> pendingStarts_;
 
     std::vector<GameObject*> destroyQueue_;

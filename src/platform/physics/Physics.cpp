@@ -402,7 +402,7 @@ void PhysicsImpl::addCollider(Collider& c) {
     r.stamp = hierarchyStamp(c.transform());
     r.index = colliders.size();
     colliders.push_back(std::move(owned));
-    c.transform().watchMoves();
+    watch(c.transform()).colliders.push_back(&r);
     c.record_ = &r;
     c.physics_ = &owner;
     homeCollider(r);
@@ -413,7 +413,8 @@ void PhysicsImpl::removeCollider(Collider& c, bool tell) {
     if (!r) return;
     uint64_t serial = r->serial;
     detachPart(*r);
-    c.transform().unwatchMoves();
+    std::erase(watches[c.transform().watchSlot()].colliders, r);
+    unwatch(c.transform());
     c.record_ = nullptr;
     c.physics_ = nullptr;
     size_t i = r->index;
@@ -454,7 +455,7 @@ void PhysicsImpl::addRigidbody(Rigidbody& rb) {
     b.layer = rb.gameObject().layer();
     rb.body_ = &b;
     rb.physics_ = &owner;
-    rb.transform().watchMoves();
+    watch(rb.transform()).rigidbody = &rb;
     // The colliders at and below it that have no nearer rigid body now move with it.
     for (Collider* c : rb.gameObject().getComponentsInChildren<Collider>(false)) {
         ColliderRecord* r = c->record_;
@@ -475,7 +476,8 @@ void PhysicsImpl::removeRigidbody(Rigidbody& rb) {
     rb.velocity_ = toVec(body->getLinearVelocity());
     rb.angularVelocity_ = toVec(body->getAngularVelocity());
     rb.body_ = nullptr;
-    rb.transform().unwatchMoves();
+    watches[rb.transform().watchSlot()].rigidbody = nullptr;
+    unwatch(rb.transform());
     std::vector<ColliderRecord*> parts;
     parts.swap(bp->parts);
     for (ColliderRecord* r : parts) r->body = nullptr;
@@ -506,6 +508,32 @@ void PhysicsImpl::moverMoved(ColliderRecord& r) {
 }
 
 // ---- keeping up with the scene -----------------------------------------------------------------
+
+TransformWatch& PhysicsImpl::watch(Transform& t) {
+    t.watchMoves();
+    if (t.watchSlot() == Transform::kNoWatchSlot) {
+        uint32_t slot;
+        if (freeWatches.empty()) {
+            slot = static_cast<uint32_t>(watches.size());
+            watches.emplace_back();
+        } else {
+            slot = freeWatches.back();
+            freeWatches.pop_back();
+        }
+        watches[slot].transform = &t;
+        t.setWatchSlot(slot);
+    }
+    return watches[t.watchSlot()];
+}
+
+void PhysicsImpl::unwatch(Transform& t) {
+    t.unwatchMoves();
+    TransformWatch& w = watches[t.watchSlot()];
+    if (!w.colliders.empty() || w.rigidbody) return;
+    w.transform = nullptr;
+    freeWatches.push_back(t.watchSlot());
+    t.setWatchSlot(Transform::kNoWatchSlot);
+}
 
 void PhysicsImpl::syncSingle(Body& b) {
     ColliderRecord& r = *b.parts[0];
@@ -590,14 +618,13 @@ void PhysicsImpl::sync() {
         fullSync = false;
         for (size_t i = 0; i < bodies.size(); ++i) syncBody(*bodies[i]);
     } else {
-        for (Transform* t : movedTransforms)
-            for (auto& c : t->gameObject().components()) {
-                if (auto* collider = detail::castTo<Collider>(c.get()); collider && collider->record_) {
-                    if (Body* b = collider->record_->body) syncBody(*b);
-                } else if (auto* rb = detail::castTo<Rigidbody>(c.get()); rb && rb->body_) {
-                    syncBody(*rb->body_);
-                }
-            }
+        for (Transform* t : movedTransforms) {
+            if (t->watchSlot() == Transform::kNoWatchSlot) continue;  // its colliders left since
+            const TransformWatch& w = watches[t->watchSlot()];
+            for (ColliderRecord* r : w.colliders)
+                if (r->body) syncBody(*r->body);
+            if (w.rigidbody && w.rigidbody->body_) syncBody(*w.rigidbody->body_);
+        }
     }
     std::vector<ColliderRecord*> rehome;
     rehome.swap(moved);
@@ -647,9 +674,7 @@ void PhysicsImpl::writeBack() {
 
 void PhysicsImpl::step(float dt) {
     if (shuttingDown || dt <= 0.0f) return;
-    // A full look at the scene each step, so layer changes reach the pair filter even when nothing
-    // moved.
-    fullSync = true;
+    // Layer changes come with the moved transforms, so the step looks only at what changed.
     sync();
     if (dt != dampingStep) {
         dampingStep = dt;
