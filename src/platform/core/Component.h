@@ -151,7 +151,6 @@ private:
     uint32_t concreteType_ = 0;
     uint32_t typeSlot_ = kNoSlot;  // place in the search index's list of its type
     uint32_t hookSlot_ = kNoSlot;  // place in the world's hook order
-    std::array<uint32_t, kFramePhases> phaseSlots_{kNoSlot, kNoSlot, kNoSlot};  // places in its phases' lists
     uint8_t unusedHooks_ = 0;      // frame hooks that its type leaves as they are
     std::vector<Answer> answers_;
     int routineCount_ = 0;

@@ -50,20 +50,17 @@ const std::vector<World::HookEntry>& World::hookOrder() {
 }
 
 const std::vector<Component*>& World::phaseOrder(uint8_t phase) {
-    const std::vector<HookEntry>& order = hookOrder();
+    hookOrder();
     size_t listed = phaseOrder_[0].size() + phaseOrder_[1].size() + phaseOrder_[2].size();
     if (phaseOrderDirty_ || (phaseHoles_ > 64 && phaseHoles_ * 4 > listed)) {
         for (int p = 0; p < Component::kFramePhases; ++p) {
             const uint8_t hook = static_cast<uint8_t>(1u << p);
             std::vector<Component*>& list = phaseOrder_[static_cast<size_t>(p)];
             list.clear();
-            for (const HookEntry& e : order) {
-                if (!e.component) continue;
-                if (e.unusedHooks & hook) {
-                    e.component->phaseSlots_[static_cast<size_t>(p)] = Component::kNoSlot;
-                    continue;
-                }
-                e.component->phaseSlots_[static_cast<size_t>(p)] = static_cast<uint32_t>(list.size());
+            for (HookEntry& e : hookOrder_) {
+                e.phaseSlots[static_cast<size_t>(p)] = Component::kNoSlot;
+                if (!e.component || (e.unusedHooks & hook)) continue;
+                e.phaseSlots[static_cast<size_t>(p)] = static_cast<uint32_t>(list.size());
                 list.push_back(e.component);
             }
         }
@@ -87,39 +84,59 @@ bool World::isLastInHierarchy(const GameObject& o) const {
 void World::addToHookOrder(Component& c) {
     if (hookOrderDirty_) return;
     if (!isLastInHierarchy(*c.gameObject_)) {
-        insertIntoHookOrder(c);
+        Component* run[] = {&c};
+        insertIntoHookOrder(run);
         return;
     }
     // A component added to the last object in the hierarchy (how templates and scenes are built,
     // one object after the other) goes at the end of the order and of its phases.
     c.hookSlot_ = static_cast<uint32_t>(hookOrder_.size());
-    hookOrder_.push_back({&c, c.unusedHooks_});
+    HookEntry& e = hookOrder_.emplace_back(HookEntry{&c, c.unusedHooks_});
     if (phaseOrderDirty_) return;
     for (int p = 0; p < Component::kFramePhases; ++p) {
         if (c.unusedHooks_ & (1u << p)) continue;
         std::vector<Component*>& list = phaseOrder_[static_cast<size_t>(p)];
-        c.phaseSlots_[static_cast<size_t>(p)] = static_cast<uint32_t>(list.size());
+        e.phaseSlots[static_cast<size_t>(p)] = static_cast<uint32_t>(list.size());
         list.push_back(&c);
     }
 }
 
-void World::insertIntoHookOrder(Component& c) {
-    // Its place: before the first component that comes after it in hierarchy order. A hole takes
-    // the answer of the next component after it; holes at the end count as after it.
+void World::insertIntoHookOrder(std::span<Component* const> run) {
+    // The run's place: before the first component that comes after its first one in hierarchy
+    // order. A hole takes the answer of the next component after it; holes at the end count as
+    // after it. The rest of the run follows in one piece (a subtree is one stretch of the order).
+    Component& first = *run.front();
     size_t lo = 0, hi = hookOrder_.size();
     while (lo < hi) {
         size_t mid = lo + (hi - lo) / 2;
         size_t live = mid;
         while (live < hi && !hookOrder_[live].component) ++live;
-        if (live == hi || isBefore(c, *hookOrder_[live].component))
+        if (live == hi || isBefore(first, *hookOrder_[live].component))
             hi = mid;
         else
             lo = live + 1;
     }
-    hookOrder_.insert(hookOrder_.begin() + static_cast<std::ptrdiff_t>(lo), HookEntry{&c, c.unusedHooks_});
+    std::vector<HookEntry> entries;
+    entries.reserve(run.size());
+    for (Component* c : run) entries.push_back({c, c->unusedHooks_});
+    hookOrder_.insert(hookOrder_.begin() + static_cast<std::ptrdiff_t>(lo), entries.begin(), entries.end());
     for (size_t i = lo; i < hookOrder_.size(); ++i)
         if (Component* after = hookOrder_[i].component) after->hookSlot_ = static_cast<uint32_t>(i);
     phaseOrderDirty_ = true;
+}
+
+void World::moveInHookOrder(GameObject& top) {
+    if (hookOrderDirty_) return;
+    std::vector<Component*> moving;
+    top.visit(true, [&](const GameObject& g) {
+        for (auto& c : g.components_) moving.push_back(c.get());
+        return true;
+    });
+    if (moving.empty()) return;
+    // A phase that is running goes on with its list as it was; the lists are remade before the next.
+    phaseOrderDirty_ = true;
+    for (Component* c : moving) dropFromHookOrder(*c);
+    insertIntoHookOrder(moving);
 }
 
 void World::dropFromHookOrder(Component& c) {
@@ -132,7 +149,8 @@ void World::dropFromHookOrder(Component& c) {
 }
 
 void World::dropFromPhase(Component& c, int phase) {
-    uint32_t& slot = c.phaseSlots_[static_cast<size_t>(phase)];
+    if (hookOrderDirty_ || c.hookSlot_ >= hookOrder_.size() || hookOrder_[c.hookSlot_].component != &c) return;
+    uint32_t& slot = hookOrder_[c.hookSlot_].phaseSlots[static_cast<size_t>(phase)];
     std::vector<Component*>& list = phaseOrder_[static_cast<size_t>(phase)];
     if (!phaseOrderDirty_ && slot < list.size() && list[slot] == &c) {
         list[slot] = nullptr;

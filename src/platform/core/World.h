@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -197,11 +198,14 @@ private:
     void finishFrame();
 
     // Hooks.
-    // One place in the hook order: the component (nullptr once destroyed) and the frame hooks
-    // that its type leaves as they are, kept here so that a phase reads one list.
+    // One place in the hook order: the component (nullptr once destroyed), the frame hooks that
+    // its type leaves as they are, and its places in the lists of the phases, kept here so that
+    // the lists are made from this one without touching the components.
     struct HookEntry {
         Component* component;
         uint8_t unusedHooks;
+        std::array<uint32_t, Component::kFramePhases> phaseSlots{Component::kNoSlot, Component::kNoSlot,
+                                                                 Component::kNoSlot};
     };
     template <class F>
     void runPhase(uint8_t phase, F&& hook);
@@ -212,7 +216,10 @@ private:
     // phase's hook, so a phase reads a short dense list.
     const std::vector<Component*>& phaseOrder(uint8_t phase);
     void addToHookOrder(Component& c);
-    void insertIntoHookOrder(Component& c);
+    // Puts components that come one after the other in hierarchy order in their place.
+    void insertIntoHookOrder(std::span<Component* const> run);
+    // Moves the components of a re-parented subtree to their new places in the hook order.
+    void moveInHookOrder(GameObject& top);
     void dropFromHookOrder(Component& c);
     void dropFromPhase(Component& c, int phase);
     bool isLastInHierarchy(const GameObject& o) const;
