@@ -155,6 +155,7 @@ Body& PhysicsImpl::newBody(Body::Kind kind) {
     b.kind = kind;
     b.index = bodies.size();
     bodies.push_back(std::move(owned));
+    dynamicBodiesStale = true;
     return b;
 }
 
@@ -183,6 +184,7 @@ void PhysicsImpl::deleteBody(Body& b) {
         bodies[i]->index = i;
     }
     bodies.pop_back();  // frees b
+    dynamicBodiesStale = true;
 }
 
 Body& PhysicsImpl::makeSingleBody(ColliderRecord& r, Body::Kind kind) {
@@ -320,6 +322,7 @@ void PhysicsImpl::rebuildRigid(Body& b) {
         body->setLinearVelocity(btVector3(0, 0, 0));
         body->setAngularVelocity(btVector3(0, 0, 0));
     }
+    if (b.kinematic != rb.isKinematic_) dynamicBodiesStale = true;
     b.kinematic = rb.isKinematic_;
     int flags = body->getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -651,9 +654,9 @@ void PhysicsImpl::writeBack() {
         Quat rotation;
     };
     std::vector<Pose> poses;
-    for (auto& bp : bodies) {
+    for (Body* bp : movingBodies()) {
         Body& b = *bp;
-        if (!b.dynamic() || !b.inWorld) continue;
+        if (!b.inWorld) continue;
         auto* body = btRigidBody::upcast(b.object);
         if (!body->isActive()) continue;
         const btTransform& tr = body->getWorldTransform();
@@ -672,6 +675,16 @@ void PhysicsImpl::writeBack() {
 
 // ---- the step ----------------------------------------------------------------------------------
 
+const std::vector<Body*>& PhysicsImpl::movingBodies() {
+    if (dynamicBodiesStale) {
+        dynamicBodies.clear();
+        for (auto& b : bodies)
+            if (b->dynamic()) dynamicBodies.push_back(b.get());
+        dynamicBodiesStale = false;
+    }
+    return dynamicBodies;
+}
+
 void PhysicsImpl::step(float dt) {
     if (shuttingDown || dt <= 0.0f) return;
     // Layer changes come with the moved transforms, so the step looks only at what changed.
@@ -680,8 +693,7 @@ void PhysicsImpl::step(float dt) {
         dampingStep = dt;
         for (auto& b : bodies) applySettings(*b);
     }
-    for (auto& b : bodies)
-        if (b->dynamic()) b->velocityBefore = toVec(btRigidBody::upcast(b->object)->getLinearVelocity());
+    for (Body* b : movingBodies()) b->velocityBefore = toVec(btRigidBody::upcast(b->object)->getLinearVelocity());
     dynamics->stepSimulation(dt, 0);
     writeBack();
     sync();

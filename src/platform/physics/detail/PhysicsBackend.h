@@ -156,6 +156,11 @@ struct PhysicsImpl {
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<Body>> bodies;
     std::vector<Body*> dirtyBodies;
+    // The moving (non-kinematic) rigid bodies, in the order of `bodies`; remade when one is made,
+    // let go or held, or a body leaves, so a step reads no other body.
+    std::vector<Body*> dynamicBodies;
+    bool dynamicBodiesStale = true;
+    const std::vector<Body*>& movingBodies();
     std::vector<ColliderRecord*> moved;  // colliders that went under another rigid body (or none)
     std::vector<Transform*> movedTransforms;  // scratch for each sync
     std::vector<TransformWatch> watches;      // by Transform::watchSlot
