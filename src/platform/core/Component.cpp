@@ -10,11 +10,10 @@ Component::~Component() { markDead(); }
 void Component::markUnusedHook(uint8_t hook) {
     unusedHooks_ |= hook;
     if (!gameObject_) return;
-    std::vector<World::HookEntry>& order = gameObject_->world_->hookOrder_;
-    if (hookSlot_ < order.size() && order[hookSlot_].component == this) {
-        order[hookSlot_].unusedHooks |= hook;
-        gameObject_->world_->phaseSlotsStale_ = true;  // the phase lists drop it
-    }
+    World& w = *gameObject_->world_;
+    std::vector<World::HookEntry>& order = w.hookOrder_;
+    if (hookSlot_ < order.size() && order[hookSlot_].component == this) order[hookSlot_].unusedHooks |= hook;
+    w.dropFromPhase(*this, phaseOf(hook));
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }

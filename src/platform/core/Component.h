@@ -143,6 +143,8 @@ private:
 
     static constexpr uint32_t kNoSlot = ~0u;
     static constexpr uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
+    static constexpr int kFramePhases = 3;
+    static constexpr int phaseOf(uint8_t hook) { return hook == kFixedHook ? 0 : hook == kUpdateHook ? 1 : 2; }
     void markUnusedHook(uint8_t hook);
 
     GameObject* gameObject_ = nullptr;

@@ -33,7 +33,7 @@ const std::vector<World::HookEntry>& World::hookOrder() {
             });
         hookOrderHoles_ = 0;
         hookOrderDirty_ = false;
-        phaseSlotsStale_ = true;
+        phaseOrderDirty_ = true;
     } else if (hookOrderHoles_ > 64 && hookOrderHoles_ * 4 > hookOrder_.size()) {
         // Close up the holes once they are a quarter of the order; the rest keep their order.
         size_t kept = 0;
@@ -44,27 +44,30 @@ const std::vector<World::HookEntry>& World::hookOrder() {
         }
         hookOrder_.resize(kept);
         hookOrderHoles_ = 0;
-        phaseSlotsStale_ = true;
+        phaseOrderDirty_ = true;
     }
     return hookOrder_;
 }
 
-uint8_t World::phaseHook(size_t k) {
-    constexpr uint8_t hooks[] = {Component::kFixedHook, Component::kUpdateHook, Component::kLateHook};
-    return hooks[k];
-}
-
-const std::vector<uint32_t>& World::phaseSlots(uint8_t phase) {
-    if (phaseSlotsStale_) {
-        for (size_t k = 0; k < 3; ++k) {
-            phaseSlots_[k].clear();
-            for (size_t i = 0; i < hookOrder_.size(); ++i)
-                if (hookOrder_[i].component && !(hookOrder_[i].unusedHooks & phaseHook(k)))
-                    phaseSlots_[k].push_back(static_cast<uint32_t>(i));
+const std::vector<Component*>& World::phaseOrder(uint8_t phase) {
+    hookOrder();
+    size_t listed = phaseOrder_[0].size() + phaseOrder_[1].size() + phaseOrder_[2].size();
+    if (phaseOrderDirty_ || (phaseHoles_ > 64 && phaseHoles_ * 4 > listed)) {
+        for (int p = 0; p < Component::kFramePhases; ++p) {
+            const uint8_t hook = static_cast<uint8_t>(1u << p);
+            std::vector<Component*>& list = phaseOrder_[static_cast<size_t>(p)];
+            list.clear();
+            for (HookEntry& e : hookOrder_) {
+                e.phaseSlots[static_cast<size_t>(p)] = Component::kNoSlot;
+                if (!e.component || (e.unusedHooks & hook)) continue;
+                e.phaseSlots[static_cast<size_t>(p)] = static_cast<uint32_t>(list.size());
+                list.push_back(e.component);
+            }
         }
-        phaseSlotsStale_ = false;
+        phaseHoles_ = 0;
+        phaseOrderDirty_ = false;
     }
-    return phaseSlots_[phase == phaseHook(0) ? 0 : phase == phaseHook(1) ? 1 : 2];
+    return phaseOrder_[static_cast<size_t>(Component::phaseOf(phase))];
 }
 
 // Whether nothing comes after the object in hierarchy order: no children, and the last child of
@@ -79,20 +82,65 @@ bool World::isLastInHierarchy(const GameObject& o) const {
 }
 
 void World::addToHookOrder(Component& c) {
-    // A component added to the last object in the hierarchy (how templates and scenes are built,
-    // one object after the other) goes at the end; anywhere else the order is walked again.
-    if (hookOrderDirty_ || !isLastInHierarchy(*c.gameObject_)) {
-        hookOrderDirty_ = true;
+    if (hookOrderDirty_) return;
+    if (!isLastInHierarchy(*c.gameObject_)) {
+        Component* run[] = {&c};
+        insertIntoHookOrder(run);
         return;
     }
+    // A component added to the last object in the hierarchy (how templates and scenes are built,
+    // one object after the other) goes at the end of the order and of its phases.
     c.hookSlot_ = static_cast<uint32_t>(hookOrder_.size());
-    hookOrder_.push_back({&c, c.unusedHooks_});
-    if (!phaseSlotsStale_)
-        for (size_t k = 0; k < 3; ++k)
-            if (!(c.unusedHooks_ & phaseHook(k))) phaseSlots_[k].push_back(c.hookSlot_);
+    HookEntry& e = hookOrder_.emplace_back(HookEntry{&c, c.unusedHooks_});
+    if (phaseOrderDirty_) return;
+    for (int p = 0; p < Component::kFramePhases; ++p) {
+        if (c.unusedHooks_ & (1u << p)) continue;
+        std::vector<Component*>& list = phaseOrder_[static_cast<size_t>(p)];
+        e.phaseSlots[static_cast<size_t>(p)] = static_cast<uint32_t>(list.size());
+        list.push_back(&c);
+    }
+}
+
+void World::insertIntoHookOrder(std::span<Component* const> run) {
+    // The run's place: before the first component that comes after its first one in hierarchy
+    // order. A hole takes the answer of the next component after it; holes at the end count as
+    // after it. The rest of the run follows in one piece (a subtree is one stretch of the order).
+    Component& first = *run.front();
+    size_t lo = 0, hi = hookOrder_.size();
+    while (lo < hi) {
+        size_t mid = lo + (hi - lo) / 2;
+        size_t live = mid;
+        while (live < hi && !hookOrder_[live].component) ++live;
+        if (live == hi || isBefore(first, *hookOrder_[live].component))
+            hi = mid;
+        else
+            lo = live + 1;
+    }
+    std::vector<HookEntry> entries;
+    entries.reserve(run.size());
+    for (Component* c : run) entries.push_back({c, c->unusedHooks_});
+    hookOrder_.insert(hookOrder_.begin() + static_cast<std::ptrdiff_t>(lo), entries.begin(), entries.end());
+    for (size_t i = lo; i < hookOrder_.size(); ++i)
+        if (Component* after = hookOrder_[i].component) after->hookSlot_ = static_cast<uint32_t>(i);
+    phaseOrderDirty_ = true;
+}
+
+void World::moveInHookOrder(GameObject& top) {
+    if (hookOrderDirty_) return;
+    std::vector<Component*> moving;
+    top.visit(true, [&](const GameObject& g) {
+        for (auto& c : g.components_) moving.push_back(c.get());
+        return true;
+    });
+    if (moving.empty()) return;
+    // A phase that is running goes on with its list as it was; the lists are remade before the next.
+    phaseOrderDirty_ = true;
+    for (Component* c : moving) dropFromHookOrder(*c);
+    insertIntoHookOrder(moving);
 }
 
 void World::dropFromHookOrder(Component& c) {
+    for (int p = 0; p < Component::kFramePhases; ++p) dropFromPhase(c, p);
     const uint32_t slot = c.hookSlot_;
     c.hookSlot_ = Component::kNoSlot;
     if (hookOrderDirty_ || slot >= hookOrder_.size() || hookOrder_[slot].component != &c) return;
@@ -100,34 +148,38 @@ void World::dropFromHookOrder(Component& c) {
     ++hookOrderHoles_;
 }
 
+void World::dropFromPhase(Component& c, int phase) {
+    if (hookOrderDirty_ || c.hookSlot_ >= hookOrder_.size() || hookOrder_[c.hookSlot_].component != &c) return;
+    uint32_t& slot = hookOrder_[c.hookSlot_].phaseSlots[static_cast<size_t>(phase)];
+    std::vector<Component*>& list = phaseOrder_[static_cast<size_t>(phase)];
+    if (!phaseOrderDirty_ && slot < list.size() && list[slot] == &c) {
+        list[slot] = nullptr;
+        ++phaseHoles_;
+    }
+    slot = Component::kNoSlot;
+}
 
 template <class F>
 void World::runPhase(uint8_t phase, F&& hook) {
-    // The order is rebuilt only between phases; objects made during a phase wait for their start,
+    // The lists are remade only between phases; objects made during a phase wait for their start,
     // and destruction waits for the frame's end, so every entry stays valid through the phase.
-    // A hook may add components, so the list is read afresh at every step.
-    const std::vector<HookEntry>& order = hookOrder();
+    // A hook may add components (at the end), so the list is read afresh at every step.
+    const std::vector<Component*>& order = phaseOrder(phase);
     if (slowHookSeconds_ > 0.0) {
-        runPhaseTimed(phase, hook);
+        runPhaseTimed(order, hook);
         return;
     }
-    // Only the components that may have the hook; one seen to leave it during the phase is skipped.
-    const std::vector<uint32_t>& slots = phaseSlots(phase);
-    for (size_t k = 0, n = slots.size(); k < n; ++k) {
-        const HookEntry& entry = order[slots[k]];
-        if (entry.unusedHooks & phase) continue;
-        Component* c = entry.component;
+    for (size_t i = 0, n = order.size(); i < n; ++i) {
+        Component* c = order[i];
         if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) hook(*c);
     }
 }
 
 template <class F>
-void World::runPhaseTimed(uint8_t phase, F& hook) {
+void World::runPhaseTimed(const std::vector<Component*>& order, F& hook) {
     using Clock = std::chrono::steady_clock;
-    const std::vector<HookEntry>& order = hookOrder_;
     for (size_t i = 0, n = order.size(); i < n; ++i) {
-        if (order[i].unusedHooks & phase) continue;
-        Component* c = order[i].component;
+        Component* c = order[i];
         if (!(c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_)) continue;
         const Clock::time_point start = Clock::now();
         hook(*c);

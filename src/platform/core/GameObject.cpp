@@ -20,7 +20,9 @@ void GameObject::setLayer(int layer) {
                             "' is outside 0-31; kept " + std::to_string(layer_));
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    transform_.reportChange();  // the physics world filters pairs by layer
 }
 
 void GameObject::setName(std::string n) { world_->index_.rename(*this, std::move(n)); }

@@ -17,9 +17,15 @@ void Transform::setLocalEulerAngles(Vec3 degrees) {
 
 void Transform::invalidate() {
     worldDirty_ = true;
-    if (watchers_ > 0) owner_->world().queueMoved(*this);
+    reportChange();
+    if (!cleanChildren_) return;
+    cleanChildren_ = false;
     for (Transform* c : children_)
         if (!c->worldDirty_) c->invalidate();
+}
+
+void Transform::reportChange() {
+    if (watchers_ > 0) owner_->world().queueMoved(*this);
 }
 
 void Transform::refresh() const {
@@ -29,6 +35,7 @@ void Transform::refresh() const {
                Vec4(localPosition_, 1.0f));
     if (parent_) {
         parent_->ensureWorld();
+        parent_->cleanChildren_ = true;
         world_ = parent_->world_ * local;
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         lossyScale_ = parent_->lossyScale_ * localScale_;

@@ -81,11 +81,17 @@ public:
     uint64_t changeStamp() const { return changeStamp_; }
 
     // Watched transforms join their world's list of moved transforms when their world pose changes
-    // (their own change or an ancestor's); World::takeMovedTransforms hands the list over. The
+    // (their own change or an ancestor's) or their object changes layer; World::takeMovedTransforms
+    // hands the list over. The
     // physics world watches the transforms its colliders and rigid bodies sit on. Counted: each
     // watch is matched by an unwatch.
     void watchMoves();
     void unwatchMoves();
+    // The watcher's own number for the transform (its place in the watcher's table of what sits
+    // on it), so that a moved transform leads straight to its record; kNoWatchSlot when unset.
+    static constexpr uint32_t kNoWatchSlot = ~0u;
+    uint32_t watchSlot() const { return watchSlot_; }
+    void setWatchSlot(uint32_t slot) { watchSlot_ = slot; }
 
 private:
     friend class GameObject;
@@ -93,13 +99,17 @@ private:
     static constexpr uint32_t kNotQueued = ~0u;
 
     void detachFromParent();
+    // Joins the list of moved transforms when watched (a change the pose does not show).
+    void reportChange();
     void touch() {
         changeStamp_ = ++changeCounter_;
         if (!worldDirty_) invalidate();
     }
     // Marks the world pose of this transform and its subtree out of date. A transform whose pose
     // is out of date has a whole subtree out of date (a pose is only brought up to date after its
-    // parent's), so the walk stops there.
+    // parent's), so the walk stops there; and it goes down only to children that were brought up
+    // to date since the last walk (the parts nobody reads, like a soldier's looks, stay out of date
+    // and are not visited again).
     void invalidate();
     // Brings the cached world pose up to date, parents first.
     void refresh() const;
@@ -123,8 +133,11 @@ private:
     mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vec3 lossyScale_{1.0f};
     mutable bool worldDirty_ = true;
+    // False while every child's pose is out of date; a child that is brought up to date sets it.
+    bool cleanChildren_ = false;
     uint32_t watchers_ = 0;
     uint32_t movedSlot_ = kNotQueued;  // place in the world's list of moved transforms
+    uint32_t watchSlot_ = kNoWatchSlot;
 };
 
 }  // namespace platform

@@ -147,19 +147,12 @@ void World::setActive(GameObject& o, bool on) {
 }
 
 void World::onReparented(GameObject& o) {
-    // Moving a subtree without components leaves the hook order as it is.
-    if (!hookOrderDirty_) {
-        bool holdsComponents = false;
-        o.visit(true, [&](const GameObject& g) {
-            holdsComponents = holdsComponents || !g.components_.empty();
-            return !holdsComponents;
-        });
-        hookOrderDirty_ = holdsComponents;
-    }
     bool isRoot = o.transform().parent() == nullptr;
     bool wasRoot = o.rootSlot_ != GameObject::kNotRoot;
     if (isRoot && !wasRoot) addRoot(o);
     if (!isRoot && wasRoot) removeRoot(o);
+    // The rest of the scene keeps its order; the subtree's components go to their new places.
+    moveInHookOrder(o);
     if (!isRoot) o.keptAcrossLoads_ = false;
     refreshActivation(o);
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -118,8 +120,8 @@ public:
     // Visits every live object in hierarchy order (inactive ones too).
     void forEachObject(const std::function<void(GameObject&)>& f) const;
 
-    // The watched transforms (Transform::watchMoves) whose world pose changed since the last call,
-    // each once, in the order they first moved. The physics world is the one reader.
+    // The watched transforms (Transform::watchMoves) whose world pose or layer changed since the
+    // last call, each once, in the order they first changed. The physics world is the one reader.
     void takeMovedTransforms(std::vector<Transform*>& out);
 
     // ---- Messages ------------------------------------------------------------------------------
@@ -199,23 +201,30 @@ private:
     void finishFrame();
 
     // Hooks.
-    // One place in the hook order: the component (nullptr once destroyed) and the frame hooks
-    // that its type leaves as they are, kept here so that a phase reads one list.
+    // One place in the hook order: the component (nullptr once destroyed), the frame hooks that
+    // its type leaves as they are, and its places in the lists of the phases, kept here so that
+    // the lists are made from this one without touching the components.
     struct HookEntry {
         Component* component;
         uint8_t unusedHooks;
+        std::array<uint32_t, Component::kFramePhases> phaseSlots{Component::kNoSlot, Component::kNoSlot,
+                                                                 Component::kNoSlot};
     };
     template <class F>
     void runPhase(uint8_t phase, F&& hook);
     template <class F>
-    void runPhaseTimed(uint8_t phase, F& hook);
+    void runPhaseTimed(const std::vector<Component*>& order, F& hook);
     const std::vector<HookEntry>& hookOrder();
-    // The places in the hook order that a phase calls: every component but those whose type is
-    // known to leave that hook as it is, in hierarchy order. Follows hookOrder(); call it after.
-    const std::vector<uint32_t>& phaseSlots(uint8_t phase);
-    static uint8_t phaseHook(size_t k);  // the hook of phaseSlots_[k]
+    // The components that a frame phase calls, in hook order: only those whose type may use the
+    // phase's hook, so a phase reads a short dense list.
+    const std::vector<Component*>& phaseOrder(uint8_t phase);
     void addToHookOrder(Component& c);
+    // Puts components that come one after the other in hierarchy order in their place.
+    void insertIntoHookOrder(std::span<Component* const> run);
+    // Moves the components of a re-parented subtree to their new places in the hook order.
+    void moveInHookOrder(GameObject& top);
     void dropFromHookOrder(Component& c);
+    void dropFromPhase(Component& c, int phase);
     bool isLastInHierarchy(const GameObject& o) const;
 
     // Routines and scheduled calls.
@@ -266,10 +275,12 @@ private:
     std::vector<HookEntry> hookOrder_;
     size_t hookOrderHoles_ = 0;
     bool hookOrderDirty_ = true;
-    // phaseSlots() of the fixed, update and late phases; stale when the hook order was rebuilt or
-    // closed up, or a component was seen to leave a hook as it is.
-    std::vector<uint32_t> phaseSlots_[3];
-    bool phaseSlotsStale_ = true;
+    // Per frame phase (fixed, update, late), drawn from the hook order; holes (nullptr) where a
+    // component was destroyed or turned out to leave the hook as it is. Remade from the hook order
+    // when that is rebuilt, closed up or gets a component anywhere but at its end.
+    std::array<std::vector<Component*>, Component::kFramePhases> phaseOrder_;
+    size_t phaseHoles_ = 0;
+    bool phaseOrderDirty_ = true;
     std::vector<Ref<Component>> pendingStarts_;
 
     std::vector<GameObject*> destroyQueue_;

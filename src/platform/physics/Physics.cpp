@@ -155,6 +155,7 @@ Body& PhysicsImpl::newBody(Body::Kind kind) {
     b.kind = kind;
     b.index = bodies.size();
     bodies.push_back(std::move(owned));
+    dynamicBodiesStale = true;
     return b;
 }
 
@@ -183,6 +184,7 @@ void PhysicsImpl::deleteBody(Body& b) {
         bodies[i]->index = i;
     }
     bodies.pop_back();  // frees b
+    dynamicBodiesStale = true;
 }
 
 Body& PhysicsImpl::makeSingleBody(ColliderRecord& r, Body::Kind kind) {
@@ -320,6 +322,7 @@ void PhysicsImpl::rebuildRigid(Body& b) {
         body->setLinearVelocity(btVector3(0, 0, 0));
         body->setAngularVelocity(btVector3(0, 0, 0));
     }
+    if (b.kinematic != rb.isKinematic_) dynamicBodiesStale = true;
     b.kinematic = rb.isKinematic_;
     int flags = body->getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -402,7 +405,7 @@ void PhysicsImpl::addCollider(Collider& c) {
     r.stamp = hierarchyStamp(c.transform());
     r.index = colliders.size();
     colliders.push_back(std::move(owned));
-    c.transform().watchMoves();
+    watch(c.transform()).colliders.push_back(&r);
     c.record_ = &r;
     c.physics_ = &owner;
     homeCollider(r);
@@ -413,7 +416,8 @@ void PhysicsImpl::removeCollider(Collider& c, bool tell) {
     if (!r) return;
     uint64_t serial = r->serial;
     detachPart(*r);
-    c.transform().unwatchMoves();
+    std::erase(watches[c.transform().watchSlot()].colliders, r);
+    unwatch(c.transform());
     c.record_ = nullptr;
     c.physics_ = nullptr;
     size_t i = r->index;
@@ -454,7 +458,7 @@ void PhysicsImpl::addRigidbody(Rigidbody& rb) {
     b.layer = rb.gameObject().layer();
     rb.body_ = &b;
     rb.physics_ = &owner;
-    rb.transform().watchMoves();
+    watch(rb.transform()).rigidbody = &rb;
     // The colliders at and below it that have no nearer rigid body now move with it.
     for (Collider* c : rb.gameObject().getComponentsInChildren<Collider>(false)) {
         ColliderRecord* r = c->record_;
@@ -475,7 +479,8 @@ void PhysicsImpl::removeRigidbody(Rigidbody& rb) {
     rb.velocity_ = toVec(body->getLinearVelocity());
     rb.angularVelocity_ = toVec(body->getAngularVelocity());
     rb.body_ = nullptr;
-    rb.transform().unwatchMoves();
+    watches[rb.transform().watchSlot()].rigidbody = nullptr;
+    unwatch(rb.transform());
     std::vector<ColliderRecord*> parts;
     parts.swap(bp->parts);
     for (ColliderRecord* r : parts) r->body = nullptr;
@@ -506,6 +511,32 @@ void PhysicsImpl::moverMoved(ColliderRecord& r) {
 }
 
 // ---- keeping up with the scene -----------------------------------------------------------------
+
+TransformWatch& PhysicsImpl::watch(Transform& t) {
+    t.watchMoves();
+    if (t.watchSlot() == Transform::kNoWatchSlot) {
+        uint32_t slot;
+        if (freeWatches.empty()) {
+            slot = static_cast<uint32_t>(watches.size());
+            watches.emplace_back();
+        } else {
+            slot = freeWatches.back();
+            freeWatches.pop_back();
+        }
+        watches[slot].transform = &t;
+        t.setWatchSlot(slot);
+    }
+    return watches[t.watchSlot()];
+}
+
+void PhysicsImpl::unwatch(Transform& t) {
+    t.unwatchMoves();
+    TransformWatch& w = watches[t.watchSlot()];
+    if (!w.colliders.empty() || w.rigidbody) return;
+    w.transform = nullptr;
+    freeWatches.push_back(t.watchSlot());
+    t.setWatchSlot(Transform::kNoWatchSlot);
+}
 
 void PhysicsImpl::syncSingle(Body& b) {
     ColliderRecord& r = *b.parts[0];
@@ -590,14 +621,13 @@ void PhysicsImpl::sync() {
         fullSync = false;
         for (size_t i = 0; i < bodies.size(); ++i) syncBody(*bodies[i]);
     } else {
-        for (Transform* t : movedTransforms)
-            for (auto& c : t->gameObject().components()) {
-                if (auto* collider = detail::castTo<Collider>(c.get()); collider && collider->record_) {
-                    if (Body* b = collider->record_->body) syncBody(*b);
-                } else if (auto* rb = detail::castTo<Rigidbody>(c.get()); rb && rb->body_) {
-                    syncBody(*rb->body_);
-                }
-            }
+        for (Transform* t : movedTransforms) {
+            if (t->watchSlot() == Transform::kNoWatchSlot) continue;  // its colliders left since
+            const TransformWatch& w = watches[t->watchSlot()];
+            for (ColliderRecord* r : w.colliders)
+                if (r->body) syncBody(*r->body);
+            if (w.rigidbody && w.rigidbody->body_) syncBody(*w.rigidbody->body_);
+        }
     }
     std::vector<ColliderRecord*> rehome;
     rehome.swap(moved);
@@ -624,9 +654,9 @@ void PhysicsImpl::writeBack() {
         Quat rotation;
     };
     std::vector<Pose> poses;
-    for (auto& bp : bodies) {
+    for (Body* bp : movingBodies()) {
         Body& b = *bp;
-        if (!b.dynamic() || !b.inWorld) continue;
+        if (!b.inWorld) continue;
         auto* body = btRigidBody::upcast(b.object);
         if (!body->isActive()) continue;
         const btTransform& tr = body->getWorldTransform();
@@ -645,18 +675,25 @@ void PhysicsImpl::writeBack() {
 
 // ---- the step ----------------------------------------------------------------------------------
 
+const std::vector<Body*>& PhysicsImpl::movingBodies() {
+    if (dynamicBodiesStale) {
+        dynamicBodies.clear();
+        for (auto& b : bodies)
+            if (b->dynamic()) dynamicBodies.push_back(b.get());
+        dynamicBodiesStale = false;
+    }
+    return dynamicBodies;
+}
+
 void PhysicsImpl::step(float dt) {
     if (shuttingDown || dt <= 0.0f) return;
-    // A full look at the scene each step, so layer changes reach the pair filter even when nothing
-    // moved.
-    fullSync = true;
+    // Layer changes come with the moved transforms, so the step looks only at what changed.
     sync();
     if (dt != dampingStep) {
         dampingStep = dt;
         for (auto& b : bodies) applySettings(*b);
     }
-    for (auto& b : bodies)
-        if (b->dynamic()) b->velocityBefore = toVec(btRigidBody::upcast(b->object)->getLinearVelocity());
+    for (Body* b : movingBodies()) b->velocityBefore = toVec(btRigidBody::upcast(b->object)->getLinearVelocity());
     dynamics->stepSimulation(dt, 0);
     writeBack();
     sync();

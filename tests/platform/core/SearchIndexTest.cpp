@@ -208,6 +208,29 @@ TEST_P(RandomScene, WorldPosesFollowEveryChangeUpTheChain) {
     }
 }
 
+TEST_P(RandomScene, WorldPosesReadNowAndThenMatchTheChain) {
+    // Only some poses are read between changes, so parts of the scene stay out of date for a while
+    // (as the parts nobody looks at do) while their parents and children move on.
+    for (int step = 0; step < 400; ++step) {
+        change(false);
+        for (int k = rnd.range(0, 4); k > 0; --k) {
+            GameObject* o = pick();
+            if (!o) break;
+            const Transform& t = o->transform();
+            Vec3 p = chainPosition(t);
+            EXPECT_NEAR(glm::distance(t.position(), p), 0.0f, 1e-3f * (1.0f + glm::length(p))) << o->path();
+            EXPECT_NEAR(std::abs(glm::dot(t.rotation(), chainRotation(t))), 1.0f, 1e-4f) << o->path();
+        }
+        if (step % 25 == 24)
+            world.forEachObject([&](GameObject& o) {
+                Vec3 p = chainPosition(o.transform());
+                EXPECT_NEAR(glm::distance(o.transform().position(), p), 0.0f, 1e-3f * (1.0f + glm::length(p)))
+                    << o.path();
+            });
+        if (::testing::Test::HasFailure()) FAIL() << "after step " << step;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomScene, ::testing::Values(1u, 2u, 3u, 7u, 11u, 42u, 1234u, 99991u));
 
 }  // namespace

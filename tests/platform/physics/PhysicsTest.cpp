@@ -475,6 +475,84 @@ TEST_F(ContactTest, AFallingBodyReportsItsCollisionOnce) {
     EXPECT_NEAR(c.point.y, 0.0f, 0.15f);
 }
 
+TEST_F(ContactTest, AFloorPutOnAnIgnoredLayerLetsARestingBodyFallThrough) {
+    physics.ignoreLayerCollision(0, 3);
+    BoxCollider& floor = box("floor", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject& crate = t.object("crate");
+    crate.transform().setPosition({0, 1, 0});
+    crate.addComponent<BoxCollider>();
+    crate.addComponent<Rigidbody>();
+    t.seconds(2);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f);
+    // Nothing moves; only the floor's layer changes.
+    floor.gameObject().setLayer(3);
+    t.seconds(1);
+    EXPECT_LT(crate.transform().position().y, -1.0f);
+}
+
+// A soldier-like tree: roots with kinematic hit boxes and static parts under moving limbs. Random
+// moves of roots, limbs and parts, then every collider must be found where its transform now puts it.
+class MovedTreeTest : public ::testing::TestWithParam<uint64_t> {
+protected:
+    platform::testing::TestWorld t{GetParam(), 0.02};
+    Physics& physics = t.world.service<Physics>();
+    std::vector<Transform*> moving;
+    std::vector<Collider*> colliders;
+
+    void build() {
+        for (int r = 0; r < 4; ++r) {
+            GameObject& root = t.object("root" + std::to_string(r));
+            root.transform().setPosition({10.0f * static_cast<float>(r), 0, 0});
+            moving.push_back(&root.transform());
+            for (int l = 0; l < 3; ++l) {
+                GameObject& limb = t.object("limb", &root);
+                limb.transform().setLocalPosition({0, 1.0f + static_cast<float>(l), 0});
+                moving.push_back(&limb.transform());
+                GameObject& box = t.object("hit", &limb);
+                box.transform().setLocalPosition({0.5f, 0, 0});
+                auto& c = box.addComponent<BoxCollider>();
+                c.setSize(Vec3(0.3f));
+                box.addComponent<Rigidbody>().setKinematic(true);
+                colliders.push_back(&c);
+                moving.push_back(&box.transform());
+                GameObject& part = t.object("part", &limb);
+                part.transform().setLocalPosition({-0.5f, 0, 0});
+                colliders.push_back(&part.addComponent<SphereCollider>());
+                part.getComponent<SphereCollider>()->setRadius(0.15f);
+                moving.push_back(&part.transform());
+            }
+        }
+    }
+};
+
+TEST_P(MovedTreeTest, EveryMovedColliderIsFoundAtItsNewPlace) {
+    build();
+    Random& rnd = t.world.random();
+    for (int round = 0; round < 60; ++round) {
+        for (int k = rnd.range(1, 6); k > 0; --k) {
+            Transform& m = *moving[static_cast<size_t>(rnd.range(0, static_cast<int>(moving.size())))];
+            m.setLocalPosition(m.localPosition() + Vec3(rnd.range(-0.5f, 0.5f), 0, rnd.range(-0.5f, 0.5f)));
+            m.setLocalRotation(m.localRotation() * glm::angleAxis(rnd.range(-0.5f, 0.5f), Vec3(0, 1, 0)));
+        }
+        if (rnd.range(0, 2) == 0) t.frame();  // a physics step between some of the rounds
+        for (Collider* c : colliders) {
+            // Where the parent chain puts it, worked out from the local values alone.
+            Vec3 at(0.0f);
+            for (const Transform* a = &c->transform(); a; a = a->parent())
+                at = a->localRotation() * (at * a->localScale()) + a->localPosition();
+            std::vector<RaycastHit> hits = physics.raycastAll(at + Vec3(0, 0, -5), {0, 0, 1}, 10.0f, Physics::kAllLayers);
+            auto hit = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == c; });
+            ASSERT_NE(hit, hits.end()) << "round " << round;
+            EXPECT_NEAR(hit->distance, 4.82f, 0.07f) << "round " << round;  // 5 m less 0.15 to 0.21 m
+            std::vector<Collider*> found = physics.overlapSphere(at, 0.01f);
+            EXPECT_NE(std::find(found.begin(), found.end(), c), found.end()) << "round " << round;
+        }
+        if (::testing::Test::HasFailure()) FAIL() << "after round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MovedTreeTest, ::testing::Values(1u, 5u, 17u, 256u, 4242u));
+
 TEST_F(ContactTest, ACharacterMoverSetsOffTriggersAndIsHitByBodies) {
     BoxCollider& kit = trigger("kit", {3, 1, 0});
     auto& kitLog = kit.gameObject().addComponent<ContactLog>();

@@ -106,6 +106,14 @@ struct Body {
     bool dynamic() const { return kind == Kind::Rigid && !kinematic; }
 };
 
+// What the physics world keeps on one watched transform: the colliders and the rigid body on it,
+// in the order they came, so that a moved transform leads straight to the bodies to bring up to date.
+struct TransformWatch {
+    Transform* transform = nullptr;
+    std::vector<ColliderRecord*> colliders;
+    Rigidbody* rigidbody = nullptr;
+};
+
 struct TriggerPair {
     uint64_t a = 0, b = 0;  // serials, a < b
     Ref<Collider> first, second;
@@ -148,8 +156,15 @@ struct PhysicsImpl {
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<Body>> bodies;
     std::vector<Body*> dirtyBodies;
+    // The moving (non-kinematic) rigid bodies, in the order of `bodies`; remade when one is made,
+    // let go or held, or a body leaves, so a step reads no other body.
+    std::vector<Body*> dynamicBodies;
+    bool dynamicBodiesStale = true;
+    const std::vector<Body*>& movingBodies();
     std::vector<ColliderRecord*> moved;  // colliders that went under another rigid body (or none)
     std::vector<Transform*> movedTransforms;  // scratch for each sync
+    std::vector<TransformWatch> watches;      // by Transform::watchSlot
+    std::vector<uint32_t> freeWatches;
     uint64_t syncPass = 0;
     bool fullSync = true;  // look at every body at the next sync, moved or not
 
@@ -210,6 +225,8 @@ private:
 public:
     void refilterAll();
 private:
+    TransformWatch& watch(Transform& t);
+    void unwatch(Transform& t);
     void syncBody(Body& b);
     void syncSingle(Body& b);
     void syncRigid(Body& b);
