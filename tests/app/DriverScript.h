@@ -1,6 +1,7 @@
 // What the driver tests say to the driver, whether it runs in the test or in the executable: a
 // command whose answer must say ok, a command expected to fail, the text of a visible widget, the
-// saved progress, and bringing a level's enemies down one by one with the player's own aim and fire.
+// saved progress, the walk from the start-up scene to the play selection, and bringing a level's
+// enemies down one by one with the player's own aim and fire.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "app/Json.h"
+#include "words/SceneNames.h"
 
 namespace app::testing {
 
@@ -76,6 +78,16 @@ public:
     // Whether `name` becomes the active scene within 1200 frames.
     bool reaches(const std::string& name) {
         return advanceUntil([&] { return scene() == name; }, 120);
+    }
+    // From the start-up scene through the title menu and the store to the play selection, the way a
+    // player goes to choose a level; false where the walk stopped.
+    bool walksToPlaySelection() {
+        send(R"({"cmd":"load","scene":"StartUp"})");
+        if (!reaches(words::kTitleMenuScene)) return false;
+        tapWhenReady("BtnPlay");
+        if (!reaches(words::kWeaponStoreScene)) return false;
+        tapWhenReady("BtnNext");
+        return reaches(words::kPlaySelectionScene);
     }
     static std::string pointText(const Json& p) {
         return "[" + p.items()[0].dump() + "," + p.items()[1].dump() + "," + p.items()[2].dump() + "]";

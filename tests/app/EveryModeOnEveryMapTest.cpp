@@ -99,12 +99,7 @@ TEST_P(EveryModeOnEveryMap, IsPlayedFromTheMenusToItsResultScreen) {
     DriverScript script{[&](const std::string& line) { return game.send(line); }};
 
     // Title menu, store, play selection.
-    script.send(R"({"cmd":"load","scene":"StartUp"})");
-    ASSERT_TRUE(script.reaches(words::kTitleMenuScene));
-    script.tapWhenReady("BtnPlay");
-    ASSERT_TRUE(script.reaches(words::kWeaponStoreScene));
-    script.tapWhenReady("BtnNext");
-    ASSERT_TRUE(script.reaches(words::kPlaySelectionScene));
+    ASSERT_TRUE(script.walksToPlaySelection()) << script.scene();
     script.tapWhenReady(modeButton(c.mode));
     if (HasFatalFailure()) return;
     // The mode's level screen: a team match picks its map by its level button and goes on through

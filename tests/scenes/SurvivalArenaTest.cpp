@@ -170,12 +170,7 @@ TEST(SurvivalArenaMenus, TheSurvivalScreensFirstLevelLeadsToTheArenaWhereTheBotR
     scenes::registerAll(t.world);
     app::Driver driver{t.world};
     app::testing::DriverScript script{[&](const std::string& line) { return driver.handle(line); }};
-    script.send(R"({"cmd":"load","scene":"StartUp"})");
-    ASSERT_TRUE(script.reaches(words::kTitleMenuScene));
-    script.tapWhenReady("BtnPlay");
-    ASSERT_TRUE(script.reaches(words::kWeaponStoreScene));
-    script.tapWhenReady("BtnNext");
-    ASSERT_TRUE(script.reaches(words::kPlaySelectionScene));
+    ASSERT_TRUE(script.walksToPlaySelection()) << script.scene();
     script.tapWhenReady("BtnSurvival");
     script.tapWhenReady("BtnMap1");
     script.tapWhenReady("BtnLevel0");
