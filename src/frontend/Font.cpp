@@ -221,7 +221,13 @@ struct Font::Impl {
 Font::Font() : impl_(std::make_unique<Impl>()) {}
 Font::~Font() = default;
 
-void Font::bakeInBackground() { impl_->background = true; }
+void Font::bakeInBackground(bool on) { impl_->background = on; }
+
+void Font::finishBaking() {
+    for (std::thread& t : impl_->bakers) t.join();
+    impl_->bakers.clear();
+    impl_->adopt();
+}
 
 void Font::prepare(const std::vector<float>& sizes) {
     if (!impl_->loaded) return;

@@ -65,7 +65,10 @@ public:
     void prepare(const std::vector<float>& sizes);
     // From now on a size not baked yet is baked on a thread of its own, and until it is ready its
     // text is drawn scaled from the nearest size baked (the window, so that no frame waits).
-    void bakeInBackground();
+    // With `on` false, sizes are baked when first asked for again.
+    void bakeInBackground(bool on = true);
+    // Waits for the sizes baking in the background and takes them in.
+    void finishBaking();
     // The atlas that text of `size` pixels is drawn from (baked now if it was not, or the nearest
     // one while it bakes in the background), or null.
     const Atlas* atlasFor(float size);

@@ -181,6 +181,11 @@ bool WindowRunner::frame() {
     const bool keepLastPicture = frames_ > 0 && !shotDue && world_.sceneLoadCount() != loadsBefore;
     ++frames_;
     if (!keepLastPicture) {
+        // A screenshot shows its text at the sizes asked for, however fast the machine bakes them.
+        if (shotDue) {
+            font_.finishBaking();
+            font_.bakeInBackground(false);
+        }
         const uint64_t drawStart = SDL_GetPerformanceCounter();
         draw(size);
         times.drawMs = msSince(drawStart);
