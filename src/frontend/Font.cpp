@@ -83,6 +83,7 @@ struct Font::Impl {
     std::set<int> pending, failed;
     std::mutex doneMutex;
     std::vector<std::pair<int, std::unique_ptr<Baked>>> done;
+    std::atomic<bool> anyDone{false};
     std::vector<std::thread> bakers;
 
     ~Impl() {
@@ -90,6 +91,8 @@ struct Font::Impl {
     }
 
     void adopt() {
+        // Every label asks each frame: nothing to take in is one atomic read.
+        if (!anyDone.exchange(false)) return;
         std::vector<std::pair<int, std::unique_ptr<Baked>>> ready;
         {
             std::lock_guard lock(doneMutex);
@@ -167,6 +170,7 @@ struct Font::Impl {
                     auto b = pack(px);
                     std::lock_guard lock(doneMutex);
                     done.emplace_back(px, std::move(b));
+                    anyDone = true;
                 });
             Baked* n = nearest(px);
             scale = size / static_cast<float>(n->atlas.pixelSize);

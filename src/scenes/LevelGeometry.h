@@ -10,6 +10,9 @@
 
 namespace scenes {
 
+// "Crate" and 3 give "Crate3": the names of a map's numbered pieces.
+inline std::string numbered(const char* name, int i) { return name + std::to_string(i); }
+
 // The surface tag a shot reads off a block of this kind (concrete, metal, wood, glass), or null for a
 // kind that leaves no mark.
 const char* surfaceTagOf(platform::SurfaceKind kind);

@@ -24,8 +24,6 @@ const Vec4 kTankWhite{0.78f, 0.77f, 0.72f, 1.0f};
 const Vec4 kContainerBlue{0.2f, 0.3f, 0.42f, 1.0f};
 const Vec4 kSleeper{0.3f, 0.22f, 0.15f, 1.0f};
 
-std::string numbered(const char* name, int i) { return name + std::to_string(i); }
-
 // A standing cylinder: drawn round, solid as its box.
 GameObject& addTank(World& w, GameObject& root, std::string name, Vec3 centre, float diameter, float height,
                     Vec4 color) {

@@ -25,8 +25,6 @@ const Vec4 kGlass{0.68f, 0.84f, 0.95f, 1.0f};
 const Vec4 kRackGrey{0.22f, 0.24f, 0.28f, 1.0f};
 const Vec4 kPadGrey{0.36f, 0.38f, 0.42f, 1.0f};
 
-std::string numbered(const char* name, int i) { return name + std::to_string(i); }
-
 // A solid round building: drawn as a cylinder, solid as four crossed bars whose outline keeps
 // within a few centimetres of its round face.
 GameObject& addRound(World& w, GameObject& root, std::string name, Vec3 centre, float diameter, float height,

@@ -34,8 +34,6 @@ constexpr float kHalfWidth = 48.0f;  // the hall's inner faces: x from -48 to 48
 constexpr float kHalfDepth = 32.0f;  // and z from -32 to 32
 constexpr float kWallHeight = 9.0f;
 
-std::string numbered(const char* name, int i) { return name + std::to_string(i); }
-
 // A ramp with the space under it filled, so that its sides are walls from the floor: nothing is
 // caught on the edge of its slab or walks in beneath it.
 void addFilledRamp(World& w, GameObject& root, std::string name, Vec3 foot, float width, float length, float rise,
