@@ -21,6 +21,7 @@
 #include "platform/ai/AIAimRotator.h"
 #include "platform/ai/AIAnimationDriver.h"
 #include "platform/ai/AIController.h"
+#include "platform/ai/AIBullet.h"
 #include "platform/ai/AIGun.h"
 #include "platform/ai/AITarget.h"
 #include "platform/ai/AITargetFinder.h"
@@ -33,6 +34,7 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
 #include "platform/navigation/StaticGeometry.h"
+#include "opponents/HealthScript.h"
 #include "scenes/EnemyTemplates.h"
 
 namespace {
@@ -56,16 +58,39 @@ void box(World& w, Vec3 centre, Vec3 size) {
     o.addComponent<BoxCollider>().setSize(size);
 }
 
-// The map: a floor with 2 x 2 m pillars every 8 m and four 16 m walls, as static colliders.
-void buildMap(World& w) {
+// One block of the map around `at`: 2 x 2 m pillars every 8 m and four 16 m walls.
+void buildBlock(World& w, Vec3 at) {
     float half = kMapSize * 0.5f;
-    box(w, {0, -0.5f, 0}, {kMapSize, 1, kMapSize});
     for (float x = -half + 6.0f; x < half - 5.0f; x += 8.0f)
-        for (float z = -half + 6.0f; z < half - 5.0f; z += 8.0f) box(w, {x, 1.5f, z}, {2, 3, 2});
-    box(w, {12, 1.5f, 0}, {0.5f, 3, 16});
-    box(w, {-12, 1.5f, 0}, {0.5f, 3, 16});
-    box(w, {0, 1.5f, 12}, {16, 3, 0.5f});
-    box(w, {0, 1.5f, -12}, {16, 3, 0.5f});
+        for (float z = -half + 6.0f; z < half - 5.0f; z += 8.0f) box(w, at + Vec3(x, 1.5f, z), {2, 3, 2});
+    box(w, at + Vec3(12, 1.5f, 0), {0.5f, 3, 16});
+    box(w, at + Vec3(-12, 1.5f, 0), {0.5f, 3, 16});
+    box(w, at + Vec3(0, 1.5f, 12), {16, 3, 0.5f});
+    box(w, at + Vec3(0, 1.5f, -12), {16, 3, 0.5f});
+}
+
+// Where block b of a square of `side` x `side` blocks has its middle; the square is centred on the
+// origin.
+Vec3 blockCentre(int b, int side) {
+    float shift = 0.5f * static_cast<float>(side - 1);
+    return {(static_cast<float>(b % side) - shift) * kMapSize, 0.0f,
+            (static_cast<float>(b / side) - shift) * kMapSize};
+}
+
+// The map: `side` x `side` blocks on one floor, as static colliders, with its navigation mesh.
+void buildMap(World& w, int side = 1, bool walled = false) {
+    box(w, {0, -0.5f, 0}, {kMapSize * static_cast<float>(side), 1, kMapSize * static_cast<float>(side)});
+    for (int b = 0; b < side * side; ++b) {
+        Vec3 at = blockCentre(b, side);
+        buildBlock(w, at);
+        if (!walled) continue;
+        // A wall around the block that no sight line or bullet crosses.
+        float half = kMapSize * 0.5f;
+        box(w, at + Vec3(half - 0.25f, 4, 0), {0.5f, 8, kMapSize});
+        box(w, at + Vec3(-half + 0.25f, 4, 0), {0.5f, 8, kMapSize});
+        box(w, at + Vec3(0, 4, half - 0.25f), {kMapSize, 8, 0.5f});
+        box(w, at + Vec3(0, 4, -half + 0.25f), {kMapSize, 8, 0.5f});
+    }
     auto& nav = w.service<Navigation>();
     nav.setGeometryCollector(collectStaticColliders);
     nav.bakeNow();
@@ -283,6 +308,41 @@ void BM_SoldiersOverRawCrowd(benchmark::State& state) {
 
 BENCHMARK(BM_SoldiersOverRawCrowd)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
 
+// What the soldiers of a fight did over the timed frames, per soldier: sight lines cast, bullets in
+// the air, and how many soldiers fell (to their own side's stray shots: the targets cannot shoot).
+struct FightWork {
+    World& world;
+    std::vector<Ref<AITargetFinder>> finders;
+    std::vector<int> raysAtStart, raysLastSeen;  // a fallen soldier's finder goes with his body
+    std::vector<Ref<opponents::HealthScript>> healths;
+    double bullets = 0.0;
+    int frames = 0;
+    explicit FightWork(World& w) : world(w) {
+        for (AITargetFinder* f : w.findObjectsOfType<AITargetFinder>()) {
+            finders.emplace_back(f);
+            raysAtStart.push_back(f->rayCount());
+        }
+        raysLastSeen = raysAtStart;
+        for (opponents::HealthScript* h : w.findObjectsOfType<opponents::HealthScript>()) healths.emplace_back(h);
+    }
+    void countFrame() {
+        bullets += static_cast<double>(world.findObjectsOfType<AIBullet>().size());
+        ++frames;
+        for (size_t i = 0; i < finders.size(); ++i)
+            if (const AITargetFinder* f = finders[i].get()) raysLastSeen[i] = f->rayCount();
+    }
+    void report(benchmark::State& state, int soldiers) const {
+        int fallen = 0;
+        for (const auto& h : healths) fallen += !h.get() || h.get()->health <= 0.0f;
+        long rays = 0;
+        for (size_t i = 0; i < finders.size(); ++i) rays += raysLastSeen[i] - raysAtStart[i];
+        const double n = static_cast<double>(soldiers);
+        state.counters["sight_rays_per_soldier_s"] = static_cast<double>(rays) / n / (static_cast<double>(frames) * kFrame);
+        state.counters["bullets_per_soldier"] = bullets / static_cast<double>(frames) / n;
+        state.counters["fallen_share"] = static_cast<double>(fallen) / n;
+    }
+};
+
 // The game's rifle soldiers in a whole fight: hit boxes that follow them, health, firing and bullets.
 // The targets wander without colliders, so every bullet flies its full range.
 void BM_SoldierFightFrame(benchmark::State& state) {
@@ -306,23 +366,81 @@ void BM_SoldierFightFrame(benchmark::State& state) {
     double seconds = 0.0;
     int farAgentFrames = 0;
     const std::vector<NavMeshAgent*> agents = world.findObjectsOfType<NavMeshAgent>();
+    FightWork work(world);
     for (auto _ : state) {
         moveTargets(world, targets);
         auto t0 = std::chrono::steady_clock::now();
         world.step(kFrame);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         for (const NavMeshAgent* a : agents) farAgentFrames += a->detail() == NavDetail::Far;
+        work.countFrame();
     }
     // The share of soldiers on the far avoidance, over the run.
     state.counters["far_share"] =
         static_cast<double>(farAgentFrames) / static_cast<double>(state.iterations() * agents.size());
     state.counters["frame_us"] = seconds / static_cast<double>(state.iterations()) * 1e6;
     state.counters["us_per_soldier"] = seconds / static_cast<double>(state.iterations()) * 1e6 / count;
+    work.report(state, count);
 }
 
 BENCHMARK(BM_SoldierFightFrame)
     ->Arg(8)
     ->Arg(16)
+    ->Arg(32)
+    ->Arg(128)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kFightFrames);
+
+// The same fight with every soldier meeting the same crowding at every size: the map grows with the
+// crowd, a block of the map above for each 8 soldiers and their 2 targets (1, 4 and 16 blocks for 8,
+// 32 and 128 soldiers), so the soldiers' own work per frame (targets in sight, shots, neighbours to
+// steer around, friendly hits) is the same and what grows is the engine's. No camera looks on, so
+// every agent steers in full detail at every size.
+void BM_SoldierFightFrameEvenCrowding(benchmark::State& state) {
+    constexpr int kPerBlock = 8;
+    const int count = static_cast<int>(state.range(0));
+    const int blocks = std::max(1, count / kPerBlock);
+    const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(blocks))));
+    World world(5);
+    world.log().setEcho(false);
+    scenes::registerEnemyTemplates(world);
+    buildMap(world, side, true);
+    std::vector<GameObject*> targets;
+    std::vector<Vec3> homes;  // each target's block
+    for (int b = 0; b < side * side; ++b) {
+        for (GameObject* t : addTargets(world, kPerBlock)) {
+            targets.push_back(t);
+            homes.push_back(blockCentre(b, side));
+        }
+        for (int i = 0; i < kPerBlock; ++i)
+            world.instantiate(scenes::kRifleSoldier, blockCentre(b, side) + spawn(i, kPerBlock), Quat(1, 0, 0, 0));
+    }
+    auto move = [&] {
+        float t = world.time().time() + kFrame;
+        for (size_t k = 0; k < targets.size(); ++k)
+            targets[k]->transform().setPosition(homes[k] + wander(static_cast<int>(k % 2), t));
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        move();
+        world.step(kFrame);
+    }
+    double seconds = 0.0;
+    FightWork work(world);
+    for (auto _ : state) {
+        move();
+        auto t0 = std::chrono::steady_clock::now();
+        world.step(kFrame);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        work.countFrame();
+    }
+    const int soldiers = side * side * kPerBlock;
+    work.report(state, soldiers);
+    state.counters["frame_us"] = seconds / static_cast<double>(state.iterations()) * 1e6;
+    state.counters["us_per_soldier"] = seconds / static_cast<double>(state.iterations()) * 1e6 / soldiers;
+}
+
+BENCHMARK(BM_SoldierFightFrameEvenCrowding)
+    ->Arg(8)
     ->Arg(32)
     ->Arg(128)
     ->Unit(benchmark::kMicrosecond)

@@ -89,6 +89,25 @@ struct Waker : btBroadphaseAabbCallback {
     const Body* except = nullptr;
 };
 
+// The dynamics world with two of its per-step passes narrowed to what can have changed. Left to
+// itself it visits every object of the world at every step to refresh the bounds of all awake ones
+// (kinematic bodies and movers are always awake) and to work out every kinematic body's velocity
+// from its move; we refresh the bounds of whatever we move when we move it, and know which
+// kinematic bodies moved.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+public:
+    SteppedWorld(PhysicsImpl& impl, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                 btConstraintSolver* solver, btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), impl_(impl) {}
+    void updateAabbs() override { impl_.updateSteppedBounds(); }
+
+protected:
+    void saveKinematicState(btScalar timeStep) override { impl_.saveKinematicMoves(timeStep); }
+
+private:
+    PhysicsImpl& impl_;
+};
+
 }  // namespace
 
 // ---- construction ------------------------------------------------------------------------------
@@ -99,11 +118,14 @@ PhysicsImpl::PhysicsImpl(Physics& owner) : owner(owner), world(owner.world()) {
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                         config.get());
+    dynamics = std::make_unique<SteppedWorld>(*this, dispatcher.get(), broadphase.get(), solver.get(), config.get());
     dynamics->setGravity(toBt(gravity));
     // Static colliders are moved by us, and we refresh their bounds when we do.
     dynamics->setForceUpdateAllAabbs(false);
+    // A moving object's bounds in the broadphase reach ahead of it by half its size, so a walking
+    // soldier's hit boxes are re-sorted into the tree (and searched for new pairs) every few steps
+    // instead of at every one; queries test the exact shapes after the bounds.
+    broadphase->setVelocityPrediction(1.0f);
     dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
     for (uint32_t& row : matrix) row = 0xffffffffu;
     layerNames[0] = "Default";
@@ -155,7 +177,7 @@ Body& PhysicsImpl::newBody(Body::Kind kind) {
     b.kind = kind;
     b.index = bodies.size();
     bodies.push_back(std::move(owned));
-    dynamicBodiesStale = true;
+    bodyListsStale = true;
     return b;
 }
 
@@ -174,6 +196,8 @@ void PhysicsImpl::deleteBody(Body& b) {
     wakeAround(b);
     if (b.inWorld) dynamics->removeCollisionObject(b.object);
     if (b.dirty) dirtyBodies.erase(std::remove(dirtyBodies.begin(), dirtyBodies.end(), &b), dirtyBodies.end());
+    std::erase(kinematicMoved, &b);
+    std::erase(kinematicMovedBefore, &b);
     delete b.object;
     delete b.shape;
     for (btCollisionShape* s : b.childShapes) delete s;
@@ -184,7 +208,7 @@ void PhysicsImpl::deleteBody(Body& b) {
         bodies[i]->index = i;
     }
     bodies.pop_back();  // frees b
-    dynamicBodiesStale = true;
+    bodyListsStale = true;
 }
 
 Body& PhysicsImpl::makeSingleBody(ColliderRecord& r, Body::Kind kind) {
@@ -322,7 +346,7 @@ void PhysicsImpl::rebuildRigid(Body& b) {
         body->setLinearVelocity(btVector3(0, 0, 0));
         body->setAngularVelocity(btVector3(0, 0, 0));
     }
-    if (b.kinematic != rb.isKinematic_) dynamicBodiesStale = true;
+    if (b.kinematic != rb.isKinematic_) bodyListsStale = true;
     b.kinematic = rb.isKinematic_;
     int flags = body->getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -347,7 +371,20 @@ void PhysicsImpl::rebuildRigid(Body& b) {
     body->setInterpolationWorldTransform(pose);
     body->setCcdMotionThreshold(smallest);
     body->setCcdSweptSphereRadius(smallest * 0.8f);
-    dynamics->addRigidBody(body, kAll, kAll);
+    // A kinematic body joins as a plain object of the world, so that the step's passes over the
+    // bodies it simulates (gravity, integration, sleep) leave it out; its velocity is worked out from
+    // its moves (saveKinematicMoves). One without colliders can neither touch nor be hit, and stays
+    // out until it is let go.
+    if (b.kinematic && b.parts.empty()) {
+        applySettings(b);
+        b.stamp = hierarchyStamp(t);
+        b.layer = rb.gameObject().layer();
+        return;
+    }
+    if (b.kinematic)
+        dynamics->addCollisionObject(body, kAll, kAll);
+    else
+        dynamics->addRigidBody(body, kAll, kAll);
     b.inWorld = true;
     applySettings(b);
     b.stamp = hierarchyStamp(t);
@@ -579,6 +616,9 @@ void PhysicsImpl::syncRigid(Body& b) {
         if (!b.kinematic) {
             body->setInterpolationWorldTransform(pose);
             body->activate(true);
+        } else if (b.kinematicMovedFor != kinematicSteps + 1) {
+            b.kinematicMovedFor = kinematicSteps + 1;
+            kinematicMoved.push_back(&b);
         }
         if (b.inWorld) dynamics->updateSingleAabb(body);
     }
@@ -675,14 +715,47 @@ void PhysicsImpl::writeBack() {
 
 // ---- the step ----------------------------------------------------------------------------------
 
-const std::vector<Body*>& PhysicsImpl::movingBodies() {
-    if (dynamicBodiesStale) {
+void PhysicsImpl::refreshBodyLists() {
+    if (bodyListsStale) {
         dynamicBodies.clear();
-        for (auto& b : bodies)
+        moverBodies.clear();
+        triggerBodies.clear();
+        for (auto& b : bodies) {
             if (b->dynamic()) dynamicBodies.push_back(b.get());
-        dynamicBodiesStale = false;
+            if (b->kind == Body::Kind::Mover) moverBodies.push_back(b.get());
+            if (b->kind == Body::Kind::Trigger) triggerBodies.push_back(b.get());
+        }
+        bodyListsStale = false;
     }
-    return dynamicBodies;
+}
+
+void PhysicsImpl::updateSteppedBounds() {
+    for (Body* b : movingBodies())
+        if (b->inWorld && b->object->isActive()) dynamics->updateSingleAabb(b->object);
+    for (Body* b : moverBodies)  // brought up to date by movingBodies()
+        if (b->inWorld) dynamics->updateSingleAabb(b->object);
+}
+
+void PhysicsImpl::saveKinematicMoves(float dt) {
+    // A body moved before the last step and not since comes to rest at this one: its velocity goes
+    // back to zero, as it would if every kinematic body were looked at.
+    ++kinematicSteps;
+    for (Body* b : kinematicMoved) {
+        b->kinematicSavedAt = kinematicSteps;
+        if (b->kinematic && b->inWorld) btRigidBody::upcast(b->object)->saveKinematicState(dt);
+    }
+    for (Body* b : kinematicMovedBefore) {
+        if (b->kinematicSavedAt == kinematicSteps || !b->kinematic || !b->inWorld) continue;
+        b->kinematicSavedAt = kinematicSteps;
+        btRigidBody::upcast(b->object)->saveKinematicState(dt);
+        // Its bounds are kept among the broadphase's moving ones for another step (the broadphase
+        // files away what was not updated for two steps, and puts it back at its next move, at the
+        // cost of a new search for pairs): a soldier jostled in a crowd moves in some steps only.
+        btBroadphaseProxy* proxy = b->object->getBroadphaseHandle();
+        broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
+    }
+    kinematicMovedBefore.swap(kinematicMoved);
+    kinematicMoved.clear();
 }
 
 void PhysicsImpl::step(float dt) {

@@ -173,13 +173,24 @@ TEST_F(RigidbodyTest, AKinematicBodyFollowsItsTransformAndPushesOthers) {
     t.seconds(0.5);
     EXPECT_NEAR(block.transform().position().y, 0.5f, 1e-5f);  // no gravity for it
     block.addForce({0, 1000, 0}, ForceMode::VelocityChange);   // nor forces
+    ASSERT_TRUE(t.until([&] { return box.isSleeping(); }, 300));
+    EXPECT_NEAR(glm::length(block.velocity()), 0.0f, 1e-5f);
     for (int i = 0; i < 50; ++i) {
         block.transform().setPosition({i * 0.06f, 0.5f, 0});
         t.frame();
+        // Its velocity is its move over the step: 0.06 m in 0.02 s.
+        if (i > 0) {
+            ASSERT_NEAR(block.velocity().x, 3.0f, 1e-3f) << "frame " << i;
+        }
     }
     EXPECT_NEAR(block.transform().position().x, 49 * 0.06f, 1e-5f);
-    EXPECT_GT(box.transform().position().x, 3.0f);  // shoved along
+    EXPECT_GT(box.transform().position().x, 3.0f);  // woken and shoved along
     EXPECT_TRUE(physics.linecast({49 * 0.06f, 5, 0}, {49 * 0.06f, 0, 0}));
+    // Standing still again, it is at rest from the next step on.
+    t.frame();
+    EXPECT_NEAR(glm::length(block.velocity()), 0.0f, 1e-5f);
+    t.frames(3);
+    EXPECT_NEAR(glm::length(block.velocity()), 0.0f, 1e-5f);
 }
 
 TEST_F(RigidbodyTest, ATeleportedBodyGoesOnFromItsNewPlace) {

@@ -100,6 +100,8 @@ struct Body {
     int layer = 0;             // the layer the pair filter last saw
     uint64_t stamp = 0;        // rigid: hierarchy stamp of the object's pose
     uint64_t syncPass = 0;     // the last sync that looked at it
+    uint64_t kinematicMovedFor = 0;  // kinematic: the step its last move is listed for
+    uint64_t kinematicSavedAt = 0;   // kinematic: the last step that worked out its velocity
     Vec3 comLocal{0.0f};       // rigid: centre of mass in the object's frame
     Vec3 velocityBefore{0.0f}; // rigid: linear velocity before the current step
     size_t index = 0;          // slot in PhysicsImpl::bodies
@@ -156,11 +158,27 @@ struct PhysicsImpl {
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<Body>> bodies;
     std::vector<Body*> dirtyBodies;
-    // The moving (non-kinematic) rigid bodies, in the order of `bodies`; remade when one is made,
-    // let go or held, or a body leaves, so a step reads no other body.
-    std::vector<Body*> dynamicBodies;
-    bool dynamicBodiesStale = true;
-    const std::vector<Body*>& movingBodies();
+    // Lists of bodies by what the step does with them, in the order of `bodies`; remade when a body
+    // is made or leaves, or a rigid body is let go or held, so a step reads no other body.
+    std::vector<Body*> dynamicBodies;  // the moving (non-kinematic) rigid bodies
+    std::vector<Body*> moverBodies;    // the character movers
+    std::vector<Body*> triggerBodies;  // the triggers
+    bool bodyListsStale = true;
+    void refreshBodyLists();
+    const std::vector<Body*>& movingBodies() {
+        refreshBodyLists();
+        return dynamicBodies;
+    }
+    // Kinematic bodies the scene moved since the last step, and those it moved before that step:
+    // the step works out the velocities of these alone (any other kinematic body stands, and its
+    // velocity is already zero).
+    std::vector<Body*> kinematicMoved;
+    std::vector<Body*> kinematicMovedBefore;
+    uint64_t kinematicSteps = 0;
+    void saveKinematicMoves(float dt);
+    // The bounds the step refreshes itself: the moving bodies' and the movers'. Everything else has
+    // its bounds refreshed by the sync when it is moved.
+    void updateSteppedBounds();
     std::vector<ColliderRecord*> moved;  // colliders that went under another rigid body (or none)
     std::vector<Transform*> movedTransforms;  // scratch for each sync
     std::vector<TransformWatch> watches;      // by Transform::watchSlot

@@ -150,9 +150,10 @@ struct TriggerProbe : btCollisionWorld::ContactResultCallback {
 void PhysicsImpl::collectTriggers(std::vector<ContactEvent>& events) {
     std::vector<std::pair<uint64_t, uint64_t>> found;
     std::vector<std::pair<ColliderRecord*, ColliderRecord*>> records;
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        Body& b = *bodies[i];
-        if (b.kind != Body::Kind::Trigger || !b.inWorld) continue;
+    refreshBodyLists();
+    for (Body* bp : triggerBodies) {
+        Body& b = *bp;
+        if (!b.inWorld) continue;
         TriggerProbe probe(*this, *b.parts[0], found, records);
         dynamics->contactTest(b.object, probe);
     }
