@@ -6,7 +6,11 @@
 // one loop and reports layer / raw; its guns hold fire. BM_SoldierFightFrame is a whole fight of the
 // game's rifle-soldier template (hit boxes, health, bullets that fly) for the per-soldier cost alone,
 // over the same number of frames at every crowd size (so each size is timed over the same stretch of
-// the fight), seen by a player's camera standing at one edge of the map looking across it.
+// the fight), seen by a player's camera standing at one edge of the map looking across it. On the one
+// map a bigger crowd is a denser one, and its fight a different one: more soldiers have a target in
+// sight and fire, and more fall to their own side's stray shots and lie as loose bodies (its counters
+// say how much). BM_SoldierFightFrameEvenCrowding gives every soldier the same fight at every size,
+// on a map that grows with the crowd, so that what grows there is the engine's own cost.
 #include <benchmark/benchmark.h>
 
 #include <DetourCrowd.h>
@@ -344,7 +348,8 @@ struct FightWork {
 };
 
 // The game's rifle soldiers in a whole fight: hit boxes that follow them, health, firing and bullets.
-// The targets wander without colliders, so every bullet flies its full range.
+// The targets wander without colliders, so a bullet flies its full range unless it meets a wall or a
+// soldier.
 void BM_SoldierFightFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     World world(5);
@@ -393,9 +398,10 @@ BENCHMARK(BM_SoldierFightFrame)
 
 // The same fight with every soldier meeting the same crowding at every size: the map grows with the
 // crowd, a block of the map above for each 8 soldiers and their 2 targets (1, 4 and 16 blocks for 8,
-// 32 and 128 soldiers), so the soldiers' own work per frame (targets in sight, shots, neighbours to
-// steer around, friendly hits) is the same and what grows is the engine's. No camera looks on, so
-// every agent steers in full detail at every size.
+// 32 and 128 soldiers), each block walled in so that no sight line or bullet crosses into the next.
+// The soldiers' own work per frame (targets in sight, shots, neighbours to steer around, stray hits)
+// is then the same, as the counters show, and what grows with the crowd is the engine's. No camera
+// looks on, so every agent steers in full detail at every size.
 void BM_SoldierFightFrameEvenCrowding(benchmark::State& state) {
     constexpr int kPerBlock = 8;
     const int count = static_cast<int>(state.range(0));

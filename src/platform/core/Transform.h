@@ -18,7 +18,7 @@ using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
-class Transform {
+class alignas(64) Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
@@ -118,26 +118,30 @@ private:
     }
 
     static inline uint64_t changeCounter_ = 0;
-    uint64_t changeStamp_ = 0;
 
+    // What a move reads and writes on its way down the hierarchy (invalidate) and up it (the change
+    // stamps), together in the first 64 bytes: in a big scene a moved soldier's parts are seldom in
+    // the nearest caches, and each of them then costs one fetch instead of three.
+    uint64_t changeStamp_ = 0;
     GameObject* owner_;
-    Vec3 localPosition_{0.0f};
-    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    Vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint32_t slot_ = 0;  // place among the parent's children, or among the world's roots
+    uint32_t movedSlot_ = kNotQueued;  // place in the world's list of moved transforms
+    uint32_t watchSlot_ = kNoWatchSlot;
+    uint16_t watchers_ = 0;
+    mutable bool worldDirty_ = true;
+    // False while every child's pose is out of date; a child that is brought up to date sets it.
+    bool cleanChildren_ = false;
+
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f};
 
     // The world pose, cached.
     mutable Mat4 world_{1.0f};
     mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vec3 lossyScale_{1.0f};
-    mutable bool worldDirty_ = true;
-    // False while every child's pose is out of date; a child that is brought up to date sets it.
-    bool cleanChildren_ = false;
-    uint32_t watchers_ = 0;
-    uint32_t movedSlot_ = kNotQueued;  // place in the world's list of moved transforms
-    uint32_t watchSlot_ = kNoWatchSlot;
 };
 
 }  // namespace platform
