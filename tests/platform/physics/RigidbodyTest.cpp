@@ -272,7 +272,14 @@ TEST_F(RigidbodyTest, ARagdollOfNestedBodiesFallsWhenItStopsBeingKinematic) {
     auto& chestBody = chest.addComponent<Rigidbody>();
     chestBody.setKinematic(true);
     EXPECT_EQ(chestCollider.attachedRigidbody(), &chestBody);
+    // The gun in his hand: a body without a collider, which neither touches nor is hit, and is no
+    // object of the physics world until it is let go.
+    GameObject& gun = t.object("gun", &chest);
+    gun.transform().setLocalPosition({0.5f, 0, 0});
+    auto& gunBody = gun.addComponent<Rigidbody>();
+    gunBody.setKinematic(true);
     t.seconds(0.5);
+    EXPECT_EQ(physics.bodyCount(), 3);  // the floor, the hips and the chest
     EXPECT_NEAR(chest.transform().position().y, 4.0f, 1e-5f);
     hips.transform().setPosition({0, 4, 0});  // the animation carries both
     t.frame();
@@ -282,7 +289,11 @@ TEST_F(RigidbodyTest, ARagdollOfNestedBodiesFallsWhenItStopsBeingKinematic) {
 
     hipsBody.setKinematic(false);
     chestBody.setKinematic(false);
+    gunBody.setKinematic(false);
+    t.frame();
+    EXPECT_EQ(physics.bodyCount(), 4);
     t.seconds(2.5);
+    EXPECT_LT(gun.transform().position().y, -10.0f);  // nothing to land on with
     EXPECT_NEAR(hips.transform().position().y, 0.5f, 0.03f);
     EXPECT_NEAR(chest.transform().position().y, 0.5f, 0.03f);
     EXPECT_NEAR(chest.transform().position().x, 3.0f, 0.05f);
