@@ -27,7 +27,7 @@ const std::vector<World::HookEntry>& World::hookOrder() {
             r->visit(true, [&](const GameObject& o) {
                 for (auto& c : o.components_) {
                     c->hookSlot_ = static_cast<uint32_t>(hookOrder_.size());
-                    hookOrder_.push_back({c.get(), c->unusedHooks_});
+                    hookOrder_.push_back({c.get(), c->unusedHooks_, c->started_});
                 }
                 return true;
             });
@@ -59,7 +59,7 @@ const std::vector<Component*>& World::phaseOrder(uint8_t phase) {
             list.clear();
             for (HookEntry& e : hookOrder_) {
                 e.phaseSlots[static_cast<size_t>(p)] = Component::kNoSlot;
-                if (!e.component || (e.unusedHooks & hook)) continue;
+                if (!e.component || !e.started || (e.unusedHooks & hook)) continue;
                 e.phaseSlots[static_cast<size_t>(p)] = static_cast<uint32_t>(list.size());
                 list.push_back(e.component);
             }
@@ -91,11 +91,27 @@ void World::addToHookOrder(Component& c) {
     // A component added to the last object in the hierarchy (how templates and scenes are built,
     // one object after the other) goes at the end of the order and of its phases.
     c.hookSlot_ = static_cast<uint32_t>(hookOrder_.size());
-    HookEntry& e = hookOrder_.emplace_back(HookEntry{&c, c.unusedHooks_});
+    hookOrder_.push_back(HookEntry{&c, c.unusedHooks_, c.started_});
+    if (c.started_) addToPhases(c);
+}
+
+void World::addToPhases(Component& c) {
+    if (hookOrderDirty_ || c.hookSlot_ >= hookOrder_.size() || hookOrder_[c.hookSlot_].component != &c) return;
+    HookEntry& e = hookOrder_[c.hookSlot_];
+    e.started = true;
     if (phaseOrderDirty_) return;
     for (int p = 0; p < Component::kFramePhases; ++p) {
-        if (c.unusedHooks_ & (1u << p)) continue;
+        if (e.unusedHooks & (1u << p)) continue;
         std::vector<Component*>& list = phaseOrder_[static_cast<size_t>(p)];
+        // After the last component of the list in hook order (how a scene's or a template's
+        // objects start, one after the other) it goes at the end; anywhere else the lists are
+        // remade from the hook order before the next phase.
+        size_t last = list.size();
+        while (last > 0 && !list[last - 1]) --last;
+        if (last > 0 && list[last - 1]->hookSlot_ > c.hookSlot_) {
+            phaseOrderDirty_ = true;
+            return;
+        }
         e.phaseSlots[static_cast<size_t>(p)] = static_cast<uint32_t>(list.size());
         list.push_back(&c);
     }
@@ -118,7 +134,7 @@ void World::insertIntoHookOrder(std::span<Component* const> run) {
     }
     std::vector<HookEntry> entries;
     entries.reserve(run.size());
-    for (Component* c : run) entries.push_back({c, c->unusedHooks_});
+    for (Component* c : run) entries.push_back({c, c->unusedHooks_, c->started_});
     hookOrder_.insert(hookOrder_.begin() + static_cast<std::ptrdiff_t>(lo), entries.begin(), entries.end());
     for (size_t i = lo; i < hookOrder_.size(); ++i)
         if (Component* after = hookOrder_[i].component) after->hookSlot_ = static_cast<uint32_t>(i);

@@ -123,6 +123,7 @@ void World::runPendingStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
         c->started_ = true;
+        addToPhases(*c);
         c->onStart();
     }
     pendingStarts_.clear();

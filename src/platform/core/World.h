@@ -207,6 +207,10 @@ private:
     struct HookEntry {
         Component* component;
         uint8_t unusedHooks;
+        // Started: only components that have had their start are in the phases' lists (a level
+        // holds hundreds of components on objects that stay hidden and never start, like its
+        // screens' widgets).
+        bool started;
         std::array<uint32_t, Component::kFramePhases> phaseSlots{Component::kNoSlot, Component::kNoSlot,
                                                                  Component::kNoSlot};
     };
@@ -219,6 +223,8 @@ private:
     // phase's hook, so a phase reads a short dense list.
     const std::vector<Component*>& phaseOrder(uint8_t phase);
     void addToHookOrder(Component& c);
+    // A component has had its start: it joins the lists of the phases whose hooks it may use.
+    void addToPhases(Component& c);
     // Puts components that come one after the other in hierarchy order in their place.
     void insertIntoHookOrder(std::span<Component* const> run);
     // Moves the components of a re-parented subtree to their new places in the hook order.

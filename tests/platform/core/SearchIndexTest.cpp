@@ -147,7 +147,16 @@ protected:
                 break;
             case 6: o->setName(kNames[rnd.range(0, 3)]); break;
             case 7: o->setTag(kTags[rnd.range(0, 3)]); break;
-            case 8: addSomeComponent(*o); break;
+            case 8:
+                // Now and then a behaviour is switched off or on instead (one switched on for the
+                // first time has its start then, and only then joins the frame's hooks).
+                if (!o->components().empty() && rnd.range(0, 3) == 0) {
+                    Component& c = *o->components()[static_cast<size_t>(rnd.range(0, static_cast<int>(o->components().size())))];
+                    c.setEnabled(!c.enabled());
+                } else {
+                    addSomeComponent(*o);
+                }
+                break;
             default: o->transform().setLocalPosition(o->transform().localPosition() + Vec3(1, 0, 0)); break;
         }
     }
@@ -182,7 +191,7 @@ TEST_P(RandomScene, FrameHooksRunInHierarchyOrderAfterEveryChange) {
         world.forEachObject([&](GameObject& o) {
             if (!o.activeInHierarchy()) return;
             for (auto& c : o.components())
-                if (dynamic_cast<Base*>(c.get())) walked.push_back(c.get());
+                if (dynamic_cast<Base*>(c.get()) && c->enabled()) walked.push_back(c.get());
         });
         updated.clear();
         world.step(1.0 / 60.0);
