@@ -6,7 +6,6 @@
 #include "scenes/BombTemplate.h"
 #include "scenes/LevelGeometry.h"
 #include "scenes/MapMarkers.h"
-#include "scenes/MapPoints.h"
 
 namespace scenes {
 
@@ -60,27 +59,18 @@ MapLayout buildMap1Layout(World& w) {
     m.ladderHeight = 3.0f;
 
     // Where the player begins: the south gate, facing north.
-    GameObject& starts = w.createObject(kPlayerStartsName, &root.transform());
-    m.playerStarts = &starts;
-    addPoint(w, starts, "Start0", Vec3(0, 0.1f, -14));
-    addPoint(w, starts, "Start1", Vec3(-6, 0.1f, -12));
-    addPoint(w, starts, "Start2", Vec3(4, 0.1f, -16));
+    const Vec3 startAt[] = {{0, 0.1f, -14}, {-6, 0.1f, -12}, {4, 0.1f, -16}};
 
     // Enemy spawning places: small triggers on the spawning-point layer, spread round the compound.
-    GameObject& spawns = w.createObject(kSpawningPointsName, &root.transform());
-    m.spawningPoints = &spawns;
     const Vec3 spawnAt[] = {{-30, 0.1f, 34}, {0, 0.1f, 34},  {30, 0.1f, 34}, {34, 0.1f, 12}, {-34, 0.1f, 10},
                             {-12, 0.1f, 26}, {12, 0.1f, 30}, {34, 0.1f, -4}, {-32, 0.1f, -4}, {16, 0.1f, 10},
                             {-12, 0.1f, 8}, {4, 0.1f, 16}};
-    addSpawningPoints(w, spawns, spawnAt);
 
     // Bomb places: sphere triggers that the bomb-defusal flow switches on where it plants a bomb, each
     // with its defusal.
-    GameObject& bombs = w.createObject(kBombPlacesName, &root.transform());
-    m.bombPlaces = &bombs;
     const Vec3 bombAt[] = {{-22, 0.5f, 9},  {22, 0.5f, 14}, {-24, 0.5f, -9}, {24, 0.5f, -14},
                            {0, 3.5f, -32},  {-8, 0.5f, 32}, {32, 0.5f, 30},  {-34, 0.5f, -34}};
-    addBombPlaces(w, bombs, bombAt);
+    addMarkers(w, m, {startAt, spawnAt, bombAt});
     return m;
 }
 

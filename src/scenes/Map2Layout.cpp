@@ -7,7 +7,6 @@
 #include "scenes/BombTemplate.h"
 #include "scenes/LevelGeometry.h"
 #include "scenes/MapMarkers.h"
-#include "scenes/MapPoints.h"
 
 namespace scenes {
 
@@ -144,8 +143,6 @@ void streetFurniture(World& w, GameObject& root) {
         addBlock(w, root, "StreetLamp" + std::to_string(n++), at, Vec3(0.2f, 5, 0.2f), kDarkBrick);
 }
 
-GameObject& holder(World& w, GameObject& root, const char* name) { return w.createObject(name, &root.transform()); }
-
 }  // namespace
 
 MapLayout buildMap2Layout(World& w) {
@@ -163,29 +160,20 @@ MapLayout buildMap2Layout(World& w) {
     m.ladderHeight = 4.0f;
 
     // Where the player begins: the south end of the north-south street, facing the crossroads.
-    GameObject& starts = holder(w, root, kPlayerStartsName);
-    m.playerStarts = &starts;
-    addPoint(w, starts, "Start0", Vec3(0, 0.1f, -40));
-    addPoint(w, starts, "Start1", Vec3(-4, 0.1f, -42));
-    addPoint(w, starts, "Start2", Vec3(4, 0.1f, -42));
+    const Vec3 startAt[] = {{0, 0.1f, -40}, {-4, 0.1f, -42}, {4, 0.1f, -42}};
 
     // Enemy spawning places on the spawning-point layer: in the buildings' open floors, the yard,
     // the square, on the deck and at the far ends of the streets.
-    GameObject& spawns = holder(w, root, kSpawningPointsName);
-    m.spawningPoints = &spawns;
     const Vec3 spawnAt[] = {{21, 0.25f, 21},   {28, 0.25f, 44},  {44, 0.25f, 29},  {-30, 0.25f, 30},
                             {-20, 0.25f, 40},  {-40, 0.25f, 28}, {-16, 0.25f, -18}, {-12, 0.25f, -32},
                             {30, 0.25f, -22},  {47, 0.25f, -36}, {0, 0.1f, 44},    {44, 0.1f, 0},
                             {-44, 0.1f, 0},    {32, 4.1f, -36},  {10, 0.25f, 36}};
-    addSpawningPoints(w, spawns, spawnAt);
 
     // Bomb places, each with its defusal: under the apartments, in the yard, on the square, up on the
     // deck and the terrace, behind the tower, up the north street and along the deck's back.
-    GameObject& bombs = holder(w, root, kBombPlacesName);
-    m.bombPlaces = &bombs;
     const Vec3 bombAt[] = {{21, 0.65f, 16}, {-36, 0.65f, 34}, {-16, 0.65f, -14}, {32, 4.5f, -36},
                            {-41, 4.5f, -44}, {40, 0.65f, 29}, {0, 0.5f, 30},    {32, 0.65f, -46.5f}};
-    addBombPlaces(w, bombs, bombAt);
+    addMarkers(w, m, {startAt, spawnAt, bombAt});
     return m;
 }
 

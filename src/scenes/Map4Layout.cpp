@@ -7,7 +7,6 @@
 #include "scenes/LevelGeometry.h"
 #include "scenes/MapMarkers.h"
 #include "scenes/Map4Structures.h"
-#include "scenes/MapPoints.h"
 
 namespace scenes {
 
@@ -29,28 +28,19 @@ MapLayout buildMap4Layout(World& w) {
     const float pad = kMap4PadHeight + 0.1f;
 
     // Where the player begins: inside the south gate, facing north up the teal path.
-    GameObject& starts = w.createObject(kPlayerStartsName, &root.transform());
-    m.playerStarts = &starts;
-    addPoint(w, starts, "Start0", Vec3(0, 0.1f, -52));
-    addPoint(w, starts, "Start1", Vec3(-5, 0.1f, -54));
-    addPoint(w, starts, "Start2", Vec3(5, 0.1f, -54));
+    const Vec3 startAt[] = {{0, 0.1f, -52}, {-5, 0.1f, -54}, {5, 0.1f, -54}};
 
     // Enemy spawning places on the spawning-point layer: in the bays and the corridor behind them,
     // between the server racks, up on the pad, behind the dome and round the campus's corners.
-    GameObject& spawns = w.createObject(kSpawningPointsName, &root.transform());
-    m.spawningPoints = &spawns;
     const Vec3 spawnAt[] = {{21, 0.1f, -25},  {21, 0.1f, -5},   {21, 0.1f, 25},   {29.5f, 0.1f, 0}, {16, 0.1f, 44},
                             {26, 0.1f, 48},   {-20, pad, -28},  {-16, 0.1f, 46},  {-32, 0.1f, 56}, {-34, 0.1f, -3},
                             {0, 0.1f, 56},    {34, 0.1f, -10},  {4, 0.1f, 14},    {-32, 0.1f, -56}};
-    addSpawningPoints(w, spawns, spawnAt);
 
     // Bomb places, each with its defusal: on the pad, in the server hall, in two bays, at the dome's
     // door, by the atrium, on the plaza and before the annex.
-    GameObject& bombs = w.createObject(kBombPlacesName, &root.transform());
-    m.bombPlaces = &bombs;
     const Vec3 bombAt[] = {{-20, pad + 0.4f, -34}, {21, 0.5f, 53},  {20, 0.5f, -15}, {20, 0.5f, 15},
                            {-16, 0.5f, 21},        {-9, 0.5f, 8},   {0, 0.5f, -6},   {-22, 0.5f, -3}};
-    addBombPlaces(w, bombs, bombAt);
+    addMarkers(w, m, {startAt, spawnAt, bombAt});
     return m;
 }
 

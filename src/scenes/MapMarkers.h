@@ -1,11 +1,23 @@
-// The marker points every map's layout places: enemy spawning places and bomb places.
+// The marker points every map's layout places: where the player may begin, enemy spawning places
+// and bomb places.
 #pragma once
 
 #include <span>
 
 #include "platform/core/World.h"
+#include "scenes/Map1Layout.h"
 
 namespace scenes {
+
+struct MarkerPlaces {
+    std::span<const platform::Vec3> starts;  // "Start0", "Start1", ...
+    std::span<const platform::Vec3> spawns;
+    std::span<const platform::Vec3> bombs;   // none where no bomb is ever planted
+};
+
+// The three holders under the layout's root ("PlayerStarts", "SpawningPoints", "BombPlaces", in
+// that order) with their points, recorded in the layout.
+void addMarkers(platform::World& w, MapLayout& m, const MarkerPlaces& at);
 
 // Small triggers on the spawning-point layer under `holder`, "SpawnPoint0", "SpawnPoint1", ...
 void addSpawningPoints(platform::World& w, platform::GameObject& holder, std::span<const platform::Vec3> at);

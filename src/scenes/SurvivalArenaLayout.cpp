@@ -3,7 +3,6 @@
 
 #include "scenes/LevelGeometry.h"
 #include "scenes/MapMarkers.h"
-#include "scenes/MapPoints.h"
 #include "scenes/SurvivalArenaStructures.h"
 
 namespace scenes {
@@ -23,29 +22,20 @@ MapLayout buildSurvivalArenaLayout(World& w) {
     const float deck = kArenaWalkwayHeight + 0.1f;
 
     // Where the player begins: inside the loading doors, facing the hall.
-    GameObject& starts = w.createObject(kPlayerStartsName, &root.transform());
-    m.playerStarts = &starts;
-    addPoint(w, starts, "Start0", Vec3(0, 0.1f, -24));
-    addPoint(w, starts, "Start1", Vec3(-5, 0.1f, -26));
-    addPoint(w, starts, "Start2", Vec3(5, 0.1f, -26));
+    const Vec3 startAt[] = {{0, 0.1f, -24}, {-5, 0.1f, -26}, {5, 0.1f, -26}};
 
     // Enemy spawning places all round the hall on its floor, so that some are always more than 50 m
     // from the player: the four corners, the rack aisles, the back aisle, among the containers and
     // the crates. None is up on the walkway, whose narrow deck would bring them on in single file.
-    GameObject& spawns = w.createObject(kSpawningPointsName, &root.transform());
-    m.spawningPoints = &spawns;
     const Vec3 spawnAt[] = {{-44, 0.1f, -28}, {44, 0.1f, -28}, {-46, 0.1f, 0},    {-25, 0.1f, 3.5f}, {-39, 0.1f, -10.5f},
                             {-44, 0.1f, 29},  {0, 0.1f, 30},   {44, 0.1f, 29},    {-34, 0.1f, 16},   {22, 0.1f, -29},
                             {44, 0.1f, 4},    {30, 0.1f, 8},   {16, 0.1f, -8},    {-14, 0.1f, 14}};
-    addSpawningPoints(w, spawns, spawnAt);
 
     // Bomb places: the arena is played in survival, which puts no bombs down, but every level scene
     // carries its eight places.
-    GameObject& bombs = w.createObject(kBombPlacesName, &root.transform());
-    m.bombPlaces = &bombs;
     const Vec3 bombAt[] = {{-32, 0.5f, -10.5f}, {-39, 0.5f, 3.5f}, {0, deck + 0.4f, 24.5f}, {34, 0.5f, -6},
                            {6, 0.5f, 0},        {-12, 0.5f, -26},  {24, 0.5f, 29},          {-40, 0.5f, -22}};
-    addBombPlaces(w, bombs, bombAt);
+    addMarkers(w, m, {startAt, spawnAt, bombAt});
     return m;
 }
 

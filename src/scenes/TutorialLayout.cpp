@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "platform/physics/SphereCollider.h"
 #include "scenes/LevelGeometry.h"
-#include "words/Layers.h"
+#include "scenes/MapMarkers.h"
 
 namespace scenes {
 
@@ -40,28 +39,15 @@ TutorialLayout buildTutorialLayout(World& w) {
     int n = 0;
     for (Vec3 c : crates) addBlock(w, root, "Crate" + std::to_string(n++), c, Vec3(1.2f), kCrate);
 
-    GameObject& starts = w.createObject("PlayerStarts", &root.transform());
-    m.playerStarts = &starts;
-    addPoint(w, starts, "Start0", Vec3(0, 0.1f, -18));
-
     t.fireSpot = {0.0f, 0.1f, -10.0f};
     t.boardSpot = {0.0f, 1.5f, -1.0f};
     t.demoSpot = {5.0f, 0.0f, -4.0f};
 
-    // The last fight's enemies come into the room behind the partition.
-    GameObject& spawns = w.createObject("SpawningPoints", &root.transform());
-    m.spawningPoints = &spawns;
+    // The player begins at the south wall; the last fight's enemies come into the room behind the
+    // partition. No bombs in the tutorial.
+    const Vec3 startAt[] = {{0, 0.1f, -18}};
     const Vec3 spawnAt[] = {{-7, 0.1f, 18}, {7, 0.1f, 18}, {0, 0.1f, 19}, {-9, 0.1f, 11}, {9, 0.1f, 13}};
-    n = 0;
-    for (Vec3 p : spawnAt) {
-        GameObject& point = addPoint(w, spawns, "SpawnPoint" + std::to_string(n++), p, 180.0f);
-        point.setLayer(words::kSpawningPointLayer);
-        auto& marker = point.addComponent<SphereCollider>();
-        marker.setRadius(0.3f);
-        marker.setTrigger(true);
-    }
-    // No bombs in the tutorial.
-    m.bombPlaces = &w.createObject("BombPlaces", &root.transform());
+    addMarkers(w, m, {startAt, spawnAt, {}});
     return t;
 }
 

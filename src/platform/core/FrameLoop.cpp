@@ -89,10 +89,9 @@ void World::addToHookOrder(Component& c) {
         return;
     }
     // A component added to the last object in the hierarchy (how templates and scenes are built,
-    // one object after the other) goes at the end of the order and of its phases.
+    // one object after the other) goes at the end of the order; it joins its phases at its start.
     c.hookSlot_ = static_cast<uint32_t>(hookOrder_.size());
-    hookOrder_.push_back(HookEntry{&c, c.unusedHooks_, c.started_});
-    if (c.started_) addToPhases(c);
+    hookOrder_.push_back(HookEntry{&c, c.unusedHooks_, false});
 }
 
 void World::addToPhases(Component& c) {
